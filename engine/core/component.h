@@ -1,0 +1,115 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collision;
+class Collider2D;
+class Collision2D;
+
+// Base of every scene component. Lifecycle and contact callbacks are virtual with empty defaults; the runtime calls
+// them in its frame order. A component is bound to the object it is added to for its whole life.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject;
+  Transform& transform;
+
+  // Components without an enabled switch (transforms) always read true.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool IsActiveAndEnabled() const;
+
+  const std::string& Name() const;
+  const std::string& Tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Contacts, dispatched after the physics step.
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collision& /*collision*/) {}
+  virtual void OnCollisionStay(Collision& /*collision*/) {}
+  virtual void OnCollisionExit(Collision& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+
+  // Pointer pressed and released over this object's collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
+
+ protected:
+  Component();
+  // The transform binds to itself.
+  explicit Component(Transform& self);
+  // For components that have no enabled switch.
+  void SetEnabledSwitchless() { hasSwitch_ = false; }
+
+ private:
+  friend class Runtime;
+  friend class GameObject;
+  bool enabled_ = true;
+  bool hasSwitch_ = true;
+  // Lifecycle state kept by the runtime.
+  bool awoken_ = false;
+  bool enabledCalled_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyQueued_ = false;
+  int routineCount_ = 0;
+  size_t registryIndex_ = 0;
+  friend class RoutineScheduler;
+};
+
+// Components with routines. Routines end when the object is deactivated or destroyed, not when the component is
+// disabled.
+class Behaviour : public Component {
+ public:
+  // Runs the routine to its first wait now; logs an error and returns an empty handle on an inactive object.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine handle);
+  void StopAllCoroutines();
+};
+
+// The usual name of a game script's base.
+using MonoBehaviour = Behaviour;
+
+}  // namespace engine

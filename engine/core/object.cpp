@@ -1,0 +1,11 @@
+#include "engine/core/object.h"
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+Object::Object() : id_(Rt().NextInstanceId()), life_(std::make_shared<LifeBlock>()) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Shared between an object and the handles that point at it; cleared when the object is destroyed.
+struct LifeBlock {
+  bool alive = true;
+};
+
+// Base of everything that lives in a scene: game objects and components.
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  // Stable for the object's life and unique within its runtime; assigned in creation order.
+  int64_t GetInstanceID() const { return id_; }
+  bool IsAlive() const { return life_->alive; }
+  const std::shared_ptr<LifeBlock>& Life() const { return life_; }
+
+ protected:
+  friend class Runtime;
+  Object();
+  void MarkDead() { life_->alive = false; }
+
+ private:
+  int64_t id_;
+  std::shared_ptr<LifeBlock> life_;
+};
+
+}  // namespace engine

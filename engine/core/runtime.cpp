@@ -1,0 +1,355 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/type_name.h"
+
+namespace engine {
+namespace {
+thread_local Runtime* current = nullptr;
+
+// Makes a runtime current for the length of a call into it.
+class CurrentScope {
+ public:
+  explicit CurrentScope(Runtime* rt) : saved_(current) { current = rt; }
+  ~CurrentScope() { current = saved_; }
+
+ private:
+  Runtime* saved_;
+};
+
+constexpr int kMaxFixedStepsCap = 64;
+}  // namespace
+
+void ReportHandlerFailure(const char* where, std::exception_ptr error) {
+  if (Runtime* rt = Runtime::CurrentOrNull()) rt->ReportFailure(where, error);
+}
+
+Runtime::Runtime(RuntimeConfig config) : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step), previous_(current) {
+  current = this;
+  screen.width = config.screenWidth;
+  screen.height = config.screenHeight;
+}
+
+Runtime::~Runtime() {
+  CurrentScope scope(this);
+  // Scenes first (their objects call back into the runtime), then the services they used.
+  scenes.scenes_.clear();
+  scenes.survivor_.reset();
+  routines.Compact();
+  systems_.clear();
+  current = previous_ == this ? nullptr : previous_;
+}
+
+Runtime& Runtime::Current() {
+  if (!current) throw std::logic_error("No engine runtime exists on this thread");
+  return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+void Runtime::MakeCurrent() { current = this; }
+
+void Runtime::ReportFailure(const char* where, std::exception_ptr error) {
+  std::string what = "unknown failure";
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    what = std::string(DemangledTypeName(typeid(e))) + ": " + e.what();
+  } catch (...) {
+  }
+  log.Error(std::string("Failure in ") + where + ": " + what);
+}
+
+void Runtime::PostHostMessage(std::string text) { hostQueue_.push_back(std::move(text)); }
+
+void Runtime::SetHostMessageHandler(std::function<void(const std::string&)> handler) {
+  hostHandler_ = std::move(handler);
+}
+
+void Runtime::DeliverHostMessages() {
+  CurrentScope scope(this);
+  while (!hostQueue_.empty()) {
+    hostScratch_.clear();
+    hostScratch_.swap(hostQueue_);
+    for (auto& text : hostScratch_) {
+      if (!hostHandler_) {
+        log.Warning("Host message dropped, nothing listens: " + text);
+        continue;
+      }
+      try {
+        hostHandler_(text);
+      } catch (...) {
+        ReportFailure("host command", std::current_exception());
+      }
+    }
+  }
+}
+
+template <class F>
+void Runtime::ForEachLive(F&& f) {
+  const size_t n = registry_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = registry_[i];
+    if (c && c->started_ && c->enabledCalled_) f(*c);
+  }
+}
+
+#define VESSA_SAFE(where, call)                       \
+  try {                                               \
+    call;                                             \
+  } catch (...) {                                     \
+    ReportFailure(where, std::current_exception());   \
+  }
+
+void Runtime::Register(Component& c) {
+  if (dynamic_cast<Transform*>(&c)) return;  // transforms have no callbacks
+  c.registryIndex_ = registry_.size();
+  registry_.push_back(&c);
+  if (batchDepth_ > 0)
+    batch_.push_back(&c);
+  else
+    RefreshComponent(c);
+}
+
+void Runtime::EndBatch() {
+  if (--batchDepth_ > 0) return;
+  std::vector<Component*> woken;
+  woken.swap(batch_);
+  // Hold handles: an awake may destroy a later component of the batch.
+  std::vector<Ref<Component>> refs(woken.begin(), woken.end());
+  for (auto& r : refs)
+    if (Component* c = r.Get()) RefreshComponent(*c);
+}
+
+void Runtime::RefreshComponent(Component& c) {
+  if (!c.IsAlive() || c.registryIndex_ >= registry_.size() || registry_[c.registryIndex_] != &c) return;
+  if (batchDepth_ > 0 && !c.awoken_) return;
+  bool active = c.gameObject.ActiveInHierarchy();
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    VESSA_SAFE("Awake", c.Awake());
+    if (!c.IsAlive()) return;
+    active = c.gameObject.ActiveInHierarchy();
+  }
+  bool want = active && c.enabled_ && c.awoken_;
+  if (want && !c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    VESSA_SAFE("OnEnable", c.OnEnable());
+    if (!c.started_ && !c.startQueued_ && c.enabledCalled_) {
+      c.startQueued_ = true;
+      startQueue_.emplace_back(&c, c.Life());
+    }
+  } else if (!want && c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    VESSA_SAFE("OnDisable", c.OnDisable());
+  }
+  if (!c.gameObject.ActiveInHierarchy()) routines.StopAll(c);
+}
+
+void Runtime::RefreshSubtree(GameObject& obj) {
+  for (size_t i = 0; i < obj.components_.size(); ++i) RefreshComponent(*obj.components_[i]);
+  for (Transform* child : obj.transform.Children()) RefreshSubtree(child->gameObject);
+}
+
+void Runtime::RunStarts() {
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    auto [c, life] = startQueue_[i];
+    if (!life->alive) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->enabledCalled_) continue;
+    c->started_ = true;
+    VESSA_SAFE("Start", c->Start());
+  }
+  startQueue_.clear();
+}
+
+void Runtime::RunFixedSteps() {
+  const double fixedDt = time.fixedDeltaTime_;
+  int cap = std::clamp(static_cast<int>(std::ceil(time.maximumDeltaTime_ * std::max(1.0f, time.timeScale_) / fixedDt)),
+                       1, kMaxFixedStepsCap);
+  time.fixedAccumulator_ += time.deltaTime_;
+  int steps = 0;
+  while (time.fixedAccumulator_ + 1e-9 >= fixedDt && steps < cap) {
+    time.fixedAccumulator_ -= fixedDt;
+    time.fixedTime_ += fixedDt;
+    time.inFixedStep_ = true;
+    ForEachLive([this](Component& c) { VESSA_SAFE("FixedUpdate", c.FixedUpdate()); });
+    for (Scene* s : scenes.LoadedScenes()) s->FixedStepSystems(static_cast<float>(fixedDt));
+    routines.ResumeFixed();
+    time.inFixedStep_ = false;
+    ++steps;
+  }
+  if (steps == cap) time.fixedAccumulator_ = std::min(time.fixedAccumulator_, fixedDt);
+}
+
+void Runtime::Tick() {
+  if (application.isPaused) return;
+  CurrentScope scope(this);
+  DeliverHostMessages();
+
+  ++time.frameCount_;
+  const double unscaled = step_;
+  time.unscaledDeltaTime_ = unscaled;
+  time.unscaledTime_ += unscaled;
+  time.realtime_ += unscaled;
+  clock.AdvanceSeconds(unscaled);
+  time.deltaTime_ = std::min(unscaled, static_cast<double>(time.maximumDeltaTime_)) * time.timeScale_;
+  time.smoothDeltaTime_ = time.frameCount_ == 1 ? time.deltaTime_ : time.smoothDeltaTime_ * 0.8 + time.deltaTime_ * 0.2;
+  time.time_ += time.deltaTime_;
+
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+  RunFixedSteps();
+  RunStarts();
+  ForEachLive([this](Component& c) { VESSA_SAFE("Update", c.Update()); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterUpdate();
+  routines.ResumeFrameWaits();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterRoutines();
+  ForEachLive([this](Component& c) { VESSA_SAFE("LateUpdate", c.LateUpdate()); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterLateUpdate();
+  routines.ResumeEndOfFrame();
+  ProcessDestroys();
+  scenes.ApplyPending();
+  routines.Compact();
+  CompactRegistry();
+}
+
+void Runtime::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Tick();
+}
+
+void Runtime::RunSeconds(double seconds) {
+  int frames = static_cast<int>(std::llround(seconds / step_));
+  RunFrames(frames);
+}
+
+void Runtime::Pause(bool paused) {
+  CurrentScope scope(this);
+  application.isPaused = paused;
+  for (size_t i = 0; i < registry_.size(); ++i)
+    if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
+      VESSA_SAFE("OnApplicationPause", c->OnApplicationPause(paused));
+}
+
+void Runtime::Focus(bool focused) {
+  CurrentScope scope(this);
+  application.isFocused = focused;
+  for (size_t i = 0; i < registry_.size(); ++i)
+    if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
+      VESSA_SAFE("OnApplicationFocus", c->OnApplicationFocus(focused));
+}
+
+void Runtime::Quit() {
+  CurrentScope scope(this);
+  for (size_t i = 0; i < registry_.size(); ++i)
+    if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
+      VESSA_SAFE("OnApplicationQuit", c->OnApplicationQuit());
+  application.isQuitting = true;
+}
+
+void Runtime::QueueDestroy(Object& target, float delay) {
+  doomed_.push_back({&target, target.Life(), time.NowPrecise() + std::max(0.0f, delay)});
+}
+
+void Runtime::ProcessDestroys() {
+  // Destroys asked for by OnDestroy handlers run in the same pass, a bounded number of rounds.
+  for (int round = 0; round < 8 && !doomed_.empty(); ++round) {
+    doomedScratch_.clear();
+    const double now = time.NowPrecise();
+    bool any = false;
+    for (auto& d : doomed_) {
+      if (d.due <= now + 1e-9)
+        any = true;
+    }
+    if (!any) break;
+    std::vector<Doomed> keep;
+    for (auto& d : doomed_) (d.due <= now + 1e-9 ? doomedScratch_ : keep).push_back(d);
+    doomed_.swap(keep);
+    for (auto& d : doomedScratch_) {
+      if (!d.life->alive) continue;
+      if (auto* go = dynamic_cast<GameObject*>(d.target))
+        DestroyObjectNow(*go);
+      else if (auto* c = dynamic_cast<Component*>(d.target))
+        DestroyComponentNow(*c);
+    }
+  }
+  routines.Compact();
+  for (Scene* s : scenes.LoadedScenes())
+    std::erase_if(s->objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+void Runtime::DestroyComponentNow(Component& c) {
+  if (!c.IsAlive()) return;
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    VESSA_SAFE("OnDisable", c.OnDisable());
+  }
+  routines.StopAll(c);
+  if (c.awoken_) VESSA_SAFE("OnDestroy", c.OnDestroy());
+  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
+    registry_[c.registryIndex_] = nullptr;
+    registryDirty_ = true;
+  }
+  c.MarkDead();
+  GameObject& owner = c.gameObject;
+  if (owner.IsAlive()) {
+    routines.Compact();
+    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  }
+}
+
+void Runtime::DestroyObjectNow(GameObject& obj) {
+  if (!obj.IsAlive()) return;
+  struct Walk {
+    static void Run(Runtime& rt, GameObject& o) {
+      for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (&c == &o.transform || !c.IsAlive()) continue;
+        if (c.enabledCalled_) {
+          c.enabledCalled_ = false;
+          try {
+            c.OnDisable();
+          } catch (...) {
+            rt.ReportFailure("OnDisable", std::current_exception());
+          }
+        }
+        rt.routines.StopAll(c);
+        if (c.awoken_) {
+          try {
+            c.OnDestroy();
+          } catch (...) {
+            rt.ReportFailure("OnDestroy", std::current_exception());
+          }
+        }
+        if (c.registryIndex_ < rt.registry_.size() && rt.registry_[c.registryIndex_] == &c) {
+          rt.registry_[c.registryIndex_] = nullptr;
+          rt.registryDirty_ = true;
+        }
+        c.MarkDead();
+      }
+      auto children = o.transform.Children();
+      for (Transform* child : children) Run(rt, child->gameObject);
+      o.transform.MarkDead();
+      o.MarkDead();
+    }
+  };
+  if (Transform* parent = obj.transform.Parent(); parent && parent->IsAlive()) std::erase(parent->children_, &obj.transform);
+  obj.transform.parent_ = nullptr;
+  Walk::Run(*this, obj);
+}
+
+void Runtime::CompactRegistry() {
+  if (!registryDirty_) return;
+  std::erase(registry_, nullptr);
+  for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  registryDirty_ = false;
+}
+
+void Runtime::NotifySceneUnloading(Scene& scene) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnSceneUnloading(scene);
+  for (auto& s : scene.systems_) s.system->OnSceneUnload();
+}
+
+}  // namespace engine

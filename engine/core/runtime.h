@@ -1,0 +1,202 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/host_channel.h"
+#include "engine/core/log.h"
+#include "engine/core/prefab.h"
+#include "engine/core/ref.h"
+#include "engine/core/random.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+
+namespace engine {
+
+// Runtime-wide services (input, tweens, network, content loading) hook into the frame through this.
+class RuntimeSystem {
+ public:
+  virtual ~RuntimeSystem() = default;
+  // After host messages, before the fixed steps: input state, network polling, content loads.
+  virtual void BeginFrame() {}
+  // After update, before routines resume (pointer routing that game code reacts to in the same frame).
+  virtual void AfterUpdate() {}
+  // After routines: tweens.
+  virtual void AfterRoutines() {}
+  // After late update, before end-of-frame routines.
+  virtual void AfterLateUpdate() {}
+  // A scene is about to be destroyed.
+  virtual void OnSceneUnloading(Scene& /*scene*/) {}
+};
+
+struct RuntimeConfig {
+  uint32_t seed = 1;
+  double step = 1.0 / 60.0;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+// Owns one process worth of engine state and runs frames headless on a fixed step. The most recently created (or
+// ticking) runtime is the current one that game code reaches through Rt().
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  static Runtime& Current();
+  static Runtime* CurrentOrNull();
+  void MakeCurrent();
+
+  Log log;
+  Time time;
+  WallClock clock;
+  Random random;
+  // Shakes and pitch jitter draw from here, so cosmetics never shift the match.
+  Random cosmeticRandom;
+  Screen screen;
+  Application application;
+  HostChannel host{log};
+  RoutineScheduler routines;
+  SceneManager scenes;
+
+  template <class S>
+  S& System() {
+    for (auto& s : systems_)
+      if (s.type == std::type_index(typeid(S))) return static_cast<S&>(*s.system);
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    systems_.push_back({std::type_index(typeid(S)), std::move(owned)});
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() const {
+    for (auto& s : systems_)
+      if (s.type == std::type_index(typeid(S))) return static_cast<S*>(s.system.get());
+    return nullptr;
+  }
+  // State the system keeps once per process (per-type singleton flags, the process-wide variables).
+  template <class S>
+  S& Statics() {
+    for (auto& s : statics_)
+      if (s.type == std::type_index(typeid(S))) return *static_cast<S*>(s.value.get());
+    auto owned = std::shared_ptr<void>(new S(), [](void* p) { delete static_cast<S*>(p); });
+    S& ref = *static_cast<S*>(owned.get());
+    statics_.push_back({std::type_index(typeid(S)), std::move(owned)});
+    return ref;
+  }
+
+  // Host commands are queued and delivered between frames, in order, at the start of the next frame.
+  void PostHostMessage(std::string text);
+  void SetHostMessageHandler(std::function<void(const std::string&)> handler);
+  // Delivers queued messages now (between frames).
+  void DeliverHostMessages();
+
+  double Step() const { return step_; }
+  void SetStep(double step) { step_ = step > 0 ? step : step_; }
+  // One frame; nothing runs while the application is paused.
+  void Tick();
+  void RunFrames(int frames);
+  void RunSeconds(double seconds);
+
+  // The application callbacks a device delivers.
+  void Pause(bool paused);
+  void Focus(bool focused);
+  void Quit();
+  // Time spent away while paused moves only the wall clock.
+  void AdvanceWallClock(double seconds) { clock.AdvanceSeconds(seconds); }
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : registry_)
+      if (c && c->IsAlive() && (includeInactive || c->gameObject.ActiveInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : registry_)
+      if (c && c->IsAlive() && (includeInactive || c->gameObject.ActiveInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+
+  // Wrapped callback: a failure is logged with where it happened and goes no further.
+  void ReportFailure(const char* where, std::exception_ptr error);
+
+  // Internal, used by objects and scenes.
+  int64_t NextInstanceId() { return nextInstanceId_++; }
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+  void Register(Component& c);
+  void RefreshComponent(Component& c);
+  void RefreshSubtree(GameObject& obj);
+  void QueueDestroy(Object& target, float delay);
+  void DestroyObjectNow(GameObject& obj);
+  void DestroyComponentNow(Component& c);
+  void NotifySceneUnloading(Scene& scene);
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<RuntimeSystem> system;
+  };
+  struct StaticEntry {
+    std::type_index type;
+    std::shared_ptr<void> value;
+  };
+  struct Doomed {
+    Object* target;
+    std::shared_ptr<LifeBlock> life;
+    double due;
+  };
+  template <class F>
+  void ForEachLive(F&& f);
+  void RunStarts();
+  void RunFixedSteps();
+  void ProcessDestroys();
+  void CompactRegistry();
+  void RemoveFromObjectList(GameObject& obj);
+
+  double step_;
+  Runtime* previous_;
+  std::vector<SystemEntry> systems_;
+  std::vector<StaticEntry> statics_;
+  std::vector<Component*> registry_;
+  bool registryDirty_ = false;
+  std::vector<std::pair<Component*, std::shared_ptr<LifeBlock>>> startQueue_;
+  std::vector<Component*> batch_;
+  int batchDepth_ = 0;
+  std::vector<Doomed> doomed_;
+  std::vector<Doomed> doomedScratch_;
+  std::vector<std::string> hostQueue_;
+  std::vector<std::string> hostScratch_;
+  std::function<void(const std::string&)> hostHandler_;
+  int64_t nextInstanceId_ = 1;
+};
+
+inline Runtime& Rt() { return Runtime::Current(); }
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Rt().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Rt().FindObjectsOfType<T>(includeInactive);
+}
+
+template <class T>
+T* InstantiateAs(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+  return Instantiate(prefab, position, rotation, parent).GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Per-scene services such as the physics worlds; stepped by the runtime on every fixed step.
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void FixedStep(float /*dt*/) {}
+  // Called before the scene's objects are destroyed on unload.
+  virtual void OnSceneUnload() {}
+};
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex, int handle);
+  Scene(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& Name() const { return name_; }
+  int BuildIndex() const { return buildIndex_; }
+  int Handle() const { return handle_; }
+  bool IsLoaded() const { return loaded_; }
+  // Objects in creation order (roots and children alike).
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+
+  template <class S>
+  S& System() {
+    for (auto& s : systems_)
+      if (s.type == std::type_index(typeid(S))) return static_cast<S&>(*s.system);
+    auto owned = std::make_unique<S>(*this);
+    S& ref = *owned;
+    systems_.push_back({std::type_index(typeid(S)), std::move(owned)});
+    return ref;
+  }
+  template <class S>
+  S* FindSystem() const {
+    for (auto& s : systems_)
+      if (s.type == std::type_index(typeid(S))) return static_cast<S*>(s.system.get());
+    return nullptr;
+  }
+  void FixedStepSystems(float dt);
+  // Hands an object and its subtree to another scene.
+  void MoveSubtree(GameObject& root, Scene& to);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  friend class SceneManager;
+  struct Entry {
+    std::type_index type;
+    std::unique_ptr<SceneSystem> system;
+  };
+  std::string name_;
+  int buildIndex_;
+  int handle_;
+  bool loaded_ = true;
+  // Systems outlive the objects, whose components may still talk to them while they are destroyed.
+  std::vector<Entry> systems_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace engine
