@@ -133,8 +133,8 @@ bool RoutineScheduler::Due(const Task& t, WaitKind phase) const {
   if (phase != WaitKind::Frame || t.frame >= time.FrameCount()) return false;
   switch (t.kind) {
     case WaitKind::Frame: return true;
-    case WaitKind::Scaled: return time.NowPrecise() >= t.until;
-    case WaitKind::Real: return time.RealtimeSinceStartup() + 1e-9 >= t.until;
+    case WaitKind::Scaled: return time.NowPrecise() + 1e-7 >= t.until;
+    case WaitKind::Real: return time.RealtimeSinceStartup() + 1e-7 >= t.until;
     case WaitKind::Until: return t.test(t.ctx);
     default: return false;
   }

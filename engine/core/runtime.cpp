@@ -172,7 +172,8 @@ void Runtime::RunFixedSteps() {
                        1, kMaxFixedStepsCap);
   time.fixedAccumulator_ += time.deltaTime_;
   int steps = 0;
-  while (time.fixedAccumulator_ + 1e-9 >= fixedDt && steps < cap) {
+  // A small tolerance keeps float steps such as 1/60 from drifting a whole step behind.
+  while (time.fixedAccumulator_ + 1e-5 >= fixedDt && steps < cap) {
     time.fixedAccumulator_ -= fixedDt;
     time.fixedTime_ += fixedDt;
     time.inFixedStep_ = true;

@@ -13,8 +13,17 @@ class WallClock {
   static constexpr int64_t kTicksPerSecond = 10'000'000;
 
   int64_t UtcTicks() const { return ticks_; }
-  void SetUtcTicks(int64_t ticks) { ticks_ = ticks; }
-  void AdvanceSeconds(double seconds) { ticks_ += static_cast<int64_t>(seconds * kTicksPerSecond); }
+  void SetUtcTicks(int64_t ticks) {
+    ticks_ = ticks;
+    carry_ = 0;
+  }
+  void AdvanceSeconds(double seconds) {
+    // Carry the fraction of a tick so that frames of 1/60 s add up exactly.
+    carry_ += seconds * kTicksPerSecond;
+    double whole = carry_ >= 0 ? static_cast<double>(static_cast<int64_t>(carry_ + 1e-6)) : 0;
+    ticks_ += static_cast<int64_t>(whole);
+    carry_ -= whole;
+  }
   int64_t UnixSeconds() const { return ticks_ / kTicksPerSecond; }
   double UnixSecondsPrecise() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
 
@@ -26,6 +35,7 @@ class WallClock {
 
  private:
   int64_t ticks_ = 1'767'225'600LL * kTicksPerSecond;  // 2026-01-01T00:00:00Z
+  double carry_ = 0;
 };
 
 }  // namespace engine
