@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+#include "engine/math/ray.h"
+#include "engine/math/vector2.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Input;
+
+// Delivers OnMouseDown, OnMouseUp and OnMouseUpAsButton to the enabled components of the collider object under
+// mouse button 0 (which the first finger drives), as seen through the enabled cameras, highest depth first.
+//
+// Runs after Update (AfterUpdate), from the frame's input state. The press goes to the object hit when the button
+// goes down; the release goes to that same object, and "as button" only when the pointer is still over it. UI
+// elements do not block it. Objects on layer 2 ("Ignore Raycast") are never picked.
+//
+// Cameras create it when they wake, so a scene with a camera picks without further set-up.
+class ColliderPicking : public RuntimeSystem {
+ public:
+  // The object under a screen point seen through a camera, or null; layerMask holds the camera's culling mask
+  // without layer 2. The default asks the 3D and 2D physics worlds.
+  using Picker = std::function<GameObject*(const Camera& camera, Vector2 screenPoint, const Ray& ray, int layerMask)>;
+
+  explicit ColliderPicking(Runtime& rt);
+
+  void SetPicker(Picker picker) { picker_ = std::move(picker); }
+  // What the picker sees at a screen point now, through the cameras.
+  GameObject* PickAt(Vector2 screenPoint) const;
+
+  void AfterUpdate() override;
+
+ private:
+  Runtime& rt_;
+  Input& input_;
+  Picker picker_;
+  Ref<GameObject> pressed_;
+};
+
+}  // namespace engine

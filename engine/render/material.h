@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector4.h"
+
+namespace engine {
+
+// Shader state of a renderer: named floats, colours, vectors and texture offsets, keywords and a render queue.
+// Materials are shared by handle; a renderer's per-instance material is a copy made on first use (see Renderer).
+// Setting a property creates it; reading one that was never set gives 0 (black for colours).
+class Material {
+ public:
+  explicit Material(std::string name = "Material", std::string shader = "Standard");
+
+  std::string name;
+  std::string shaderName;
+  // -1 means the shader's own queue.
+  int renderQueue = -1;
+
+  // "_Color".
+  Color color() const { return GetColor("_Color"); }
+  void SetMainColor(Color c) { SetColor("_Color", c); }
+
+  void SetFloat(std::string_view property, float value);
+  float GetFloat(std::string_view property) const;
+  void SetInt(std::string_view property, int value) { SetFloat(property, static_cast<float>(value)); }
+  int GetInt(std::string_view property) const { return static_cast<int>(GetFloat(property)); }
+  void SetColor(std::string_view property, Color value);
+  Color GetColor(std::string_view property) const;
+  void SetVector(std::string_view property, Vector4 value);
+  Vector4 GetVector(std::string_view property) const;
+  // The texture itself is scene data; the offset scrolls it.
+  void SetTextureOffset(std::string_view property, Vector2 offset);
+  Vector2 GetTextureOffset(std::string_view property) const;
+  void SetTexture(std::string_view property, std::string textureName);
+  std::string_view GetTexture(std::string_view property) const;
+  bool HasProperty(std::string_view property) const;
+
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+
+ private:
+  template <class V>
+  using Table = std::vector<std::pair<std::string, V>>;
+  Table<float> floats_;
+  Table<Color> colors_;
+  Table<Vector4> vectors_;
+  Table<Vector2> offsets_;
+  Table<std::string> textures_;
+  std::vector<std::string> keywords_;
+};
+
+using MaterialRef = std::shared_ptr<Material>;
+
+inline MaterialRef MakeMaterial(std::string name = "Material", std::string shader = "Standard") {
+  return std::make_shared<Material>(std::move(name), std::move(shader));
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/pointer_event_data.h"
+
+namespace engine {
+
+class Graphic;
+class Input;
+
+// Routes pointers to UI elements, after Update (AfterUpdate), from the frame's input state: each touch as its own
+// pointer, or mouse button 0 where there are no touches.
+//
+// The element hit is the topmost graphic under the pointer with raycastTarget, under an enabled canvas and not under
+// a canvas group that blocks no raycasts: canvases by SortKey, then later in the hierarchy above earlier. Press sends
+// pointer down (to the first handler up the parents; the click handler takes the press when there is none) and arms
+// a drag on the drag handler; moving past pixelDragThreshold from the press begins the drag, and each later move
+// sends drag with the frame's delta (a drag that begins takes the click away). Release sends pointer up to the
+// pressed element, click when the release is over the same click handler and no drag happened, and end drag.
+//
+// Graphics create it when they are enabled.
+class EventSystem : public RuntimeSystem {
+ public:
+  explicit EventSystem(Runtime& rt);
+  static EventSystem& Current();
+
+  float pixelDragThreshold = 10;
+  bool sendNavigationEvents = false;
+
+  // Every element under a screen point, topmost first.
+  void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+  // The topmost element under a screen point, or null.
+  GameObject* RaycastTop(Vector2 screenPoint) const;
+  // A pointer (finger id, or -1 for the mouse) is over a UI element now; any pointer with the default.
+  bool IsPointerOverGameObject(int pointerId = -2) const;
+  // The element that pointer pressed, if still held.
+  GameObject* PressedObject(int pointerId) const;
+
+  void AfterUpdate() override;
+
+  // Graphics register themselves while enabled.
+  void Register(Graphic& g);
+  void Unregister(Graphic& g);
+
+ private:
+  struct Pointer {
+    bool active = false;
+    bool held = false;
+    PointerEventData data;
+    Ref<GameObject> over;
+  };
+  Pointer* PointerFor(int id);
+  void Press(Pointer& p, Vector2 pos);
+  void Move(Pointer& p, Vector2 pos);
+  void Release(Pointer& p, Vector2 pos);
+  void UpdateOver(Pointer& p, Vector2 pos);
+
+  Runtime& rt_;
+  Input& input_;
+  std::vector<Ref<Graphic>> graphics_;
+  std::array<Pointer, 11> pointers_{};
+  mutable std::vector<RaycastResult> scratch_;
+};
+
+}  // namespace engine
