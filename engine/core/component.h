@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -96,8 +99,35 @@ class Component : public Object {
   bool destroyQueued_ = false;
   int routineCount_ = 0;
   size_t registryIndex_ = 0;
+  // Which of fixed update, update and late update this class overrides, and where it sits in those lists.
+  uint8_t phaseMask_ = 0b111;
+  size_t phaseIndex_[3] = {0, 0, 0};
   friend class RoutineScheduler;
 };
+
+namespace detail {
+// The per-frame callbacks a component class overrides; a callback it hides from view counts as overridden.
+template <class T>
+constexpr uint8_t PhaseMask() {
+  uint8_t mask = 0;
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= 1;
+  } else {
+    mask |= 1;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= 2;
+  } else {
+    mask |= 2;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= 4;
+  } else {
+    mask |= 4;
+  }
+  return mask;
+}
+}  // namespace detail
 
 // Components with routines. Routines end when the object is deactivated or destroyed, not when the component is
 // disabled.

@@ -42,6 +42,7 @@ class GameObject final : public Object {
     detail::ConstructingObject() = this;
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
+    static_cast<Component&>(ref).phaseMask_ = detail::PhaseMask<T>();
     Attach(std::move(owned));
     return ref;
   }

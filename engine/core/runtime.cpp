@@ -7,19 +7,17 @@
 #include "engine/core/type_name.h"
 
 namespace engine {
-namespace {
-thread_local Runtime* current = nullptr;
-
 // Makes a runtime current for the length of a call into it.
 class CurrentScope {
  public:
-  explicit CurrentScope(Runtime* rt) : saved_(current) { current = rt; }
-  ~CurrentScope() { current = saved_; }
+  explicit CurrentScope(Runtime* rt) : saved_(Runtime::current_) { Runtime::current_ = rt; }
+  ~CurrentScope() { Runtime::current_ = saved_; }
 
  private:
   Runtime* saved_;
 };
 
+namespace {
 constexpr int kMaxFixedStepsCap = 64;
 }  // namespace
 
@@ -27,8 +25,8 @@ void ReportHandlerFailure(const char* where, std::exception_ptr error) {
   if (Runtime* rt = Runtime::CurrentOrNull()) rt->ReportFailure(where, error);
 }
 
-Runtime::Runtime(RuntimeConfig config) : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step), previous_(current) {
-  current = this;
+Runtime::Runtime(RuntimeConfig config) : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step), previous_(current_) {
+  current_ = this;
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
 }
@@ -40,17 +38,12 @@ Runtime::~Runtime() {
   scenes.survivor_.reset();
   routines.Compact();
   systems_.clear();
-  current = previous_ == this ? nullptr : previous_;
+  current_ = previous_ == this ? nullptr : previous_;
 }
 
-Runtime& Runtime::Current() {
-  if (!current) throw std::logic_error("No engine runtime exists on this thread");
-  return *current;
-}
+void Runtime::NoCurrentRuntime() { throw std::logic_error("No engine runtime exists"); }
 
-Runtime* Runtime::CurrentOrNull() { return current; }
-
-void Runtime::MakeCurrent() { current = this; }
+void Runtime::MakeCurrent() { current_ = this; }
 
 void Runtime::ReportFailure(const char* where, std::exception_ptr error) {
   std::string what = "unknown failure";
@@ -89,11 +82,21 @@ void Runtime::DeliverHostMessages() {
 }
 
 template <class F>
-void Runtime::ForEachLive(F&& f) {
-  const size_t n = registry_.size();
+void Runtime::ForEachLive(int phase, F&& f) {
+  auto& list = phases_[phase];
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = registry_[i];
+    Component* c = list[i];
     if (c && c->started_ && c->enabledCalled_) f(*c);
+  }
+}
+
+void Runtime::Unregister(Component& c) {
+  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
+    registry_[c.registryIndex_] = nullptr;
+    for (int p = 0; p < 3; ++p)
+      if (c.phaseMask_ & (1 << p)) phases_[p][c.phaseIndex_[p]] = nullptr;
+    registryDirty_ = true;
   }
 }
 
@@ -108,6 +111,11 @@ void Runtime::Register(Component& c) {
   if (dynamic_cast<Transform*>(&c)) return;  // transforms have no callbacks
   c.registryIndex_ = registry_.size();
   registry_.push_back(&c);
+  for (int p = 0; p < 3; ++p)
+    if (c.phaseMask_ & (1 << p)) {
+      c.phaseIndex_[p] = phases_[p].size();
+      phases_[p].push_back(&c);
+    }
   if (batchDepth_ > 0)
     batch_.push_back(&c);
   else
@@ -177,8 +185,8 @@ void Runtime::RunFixedSteps() {
     time.fixedAccumulator_ -= fixedDt;
     time.fixedTime_ += fixedDt;
     time.inFixedStep_ = true;
-    ForEachLive([this](Component& c) { VESSA_SAFE("FixedUpdate", c.FixedUpdate()); });
-    for (Scene* s : scenes.LoadedScenes()) s->FixedStepSystems(static_cast<float>(fixedDt));
+    ForEachLive(0, [this](Component& c) { VESSA_SAFE("FixedUpdate", c.FixedUpdate()); });
+    scenes.ForEachLoadedScene([&](Scene& s) { s.FixedStepSystems(static_cast<float>(fixedDt)); });
     routines.ResumeFixed();
     time.inFixedStep_ = false;
     ++steps;
@@ -204,11 +212,11 @@ void Runtime::Tick() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
   RunFixedSteps();
   RunStarts();
-  ForEachLive([this](Component& c) { VESSA_SAFE("Update", c.Update()); });
+  ForEachLive(1, [this](Component& c) { VESSA_SAFE("Update", c.Update()); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterUpdate();
   routines.ResumeFrameWaits();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterRoutines();
-  ForEachLive([this](Component& c) { VESSA_SAFE("LateUpdate", c.LateUpdate()); });
+  ForEachLive(2, [this](Component& c) { VESSA_SAFE("LateUpdate", c.LateUpdate()); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterLateUpdate();
   routines.ResumeEndOfFrame();
   ProcessDestroys();
@@ -277,8 +285,12 @@ void Runtime::ProcessDestroys() {
     }
   }
   routines.Compact();
-  for (Scene* s : scenes.LoadedScenes())
-    std::erase_if(s->objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+  if (anyObjectDied_) {
+    scenes.ForEachLoadedScene([](Scene& s) {
+      std::erase_if(s.objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    });
+    anyObjectDied_ = false;
+  }
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
@@ -289,10 +301,7 @@ void Runtime::DestroyComponentNow(Component& c) {
   }
   routines.StopAll(c);
   if (c.awoken_) VESSA_SAFE("OnDestroy", c.OnDestroy());
-  if (c.registryIndex_ < registry_.size() && registry_[c.registryIndex_] == &c) {
-    registry_[c.registryIndex_] = nullptr;
-    registryDirty_ = true;
-  }
+  Unregister(c);
   c.MarkDead();
   GameObject& owner = c.gameObject;
   if (owner.IsAlive()) {
@@ -324,10 +333,7 @@ void Runtime::DestroyObjectNow(GameObject& obj) {
             rt.ReportFailure("OnDestroy", std::current_exception());
           }
         }
-        if (c.registryIndex_ < rt.registry_.size() && rt.registry_[c.registryIndex_] == &c) {
-          rt.registry_[c.registryIndex_] = nullptr;
-          rt.registryDirty_ = true;
-        }
+        rt.Unregister(c);
         c.MarkDead();
       }
       auto children = o.transform.Children();
@@ -339,12 +345,17 @@ void Runtime::DestroyObjectNow(GameObject& obj) {
   if (Transform* parent = obj.transform.Parent(); parent && parent->IsAlive()) std::erase(parent->children_, &obj.transform);
   obj.transform.parent_ = nullptr;
   Walk::Run(*this, obj);
+  anyObjectDied_ = true;
 }
 
 void Runtime::CompactRegistry() {
   if (!registryDirty_) return;
   std::erase(registry_, nullptr);
   for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+  for (int p = 0; p < 3; ++p) {
+    std::erase(phases_[p], nullptr);
+    for (size_t i = 0; i < phases_[p].size(); ++i) phases_[p][i]->phaseIndex_[p] = i;
+  }
   registryDirty_ = false;
 }
 

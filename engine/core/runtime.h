@@ -51,8 +51,11 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   ~Runtime();
 
-  static Runtime& Current();
-  static Runtime* CurrentOrNull();
+  static Runtime& Current() {
+    if (!current_) NoCurrentRuntime();
+    return *current_;
+  }
+  static Runtime* CurrentOrNull() { return current_; }
   void MakeCurrent();
 
   Log log;
@@ -159,19 +162,28 @@ class Runtime {
     double due;
   };
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(int phase, F&& f);
+  void Unregister(Component& c);
   void RunStarts();
   void RunFixedSteps();
   void ProcessDestroys();
   void CompactRegistry();
   void RemoveFromObjectList(GameObject& obj);
 
+  [[noreturn]] static void NoCurrentRuntime();
+  // The runtime that game code reaches; everything runs on one thread.
+  static inline Runtime* current_ = nullptr;
+  friend class CurrentScope;
+
   double step_;
   Runtime* previous_;
   std::vector<SystemEntry> systems_;
   std::vector<StaticEntry> statics_;
   std::vector<Component*> registry_;
+  // Components that override fixed update, update and late update, in creation order.
+  std::vector<Component*> phases_[3];
   bool registryDirty_ = false;
+  bool anyObjectDied_ = false;
   std::vector<std::pair<Component*, std::shared_ptr<LifeBlock>>> startQueue_;
   std::vector<Component*> batch_;
   int batchDepth_ = 0;

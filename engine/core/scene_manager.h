@@ -43,6 +43,12 @@ class SceneManager {
   void SetActiveScene(Scene& scene) { active_ = &scene; }
   // Loaded scenes in load order, the survivor root first once it exists.
   std::vector<Scene*> LoadedScenes() const;
+  // The same without building a list (for per-frame use).
+  template <class F>
+  void ForEachLoadedScene(F&& f) const {
+    if (survivor_) f(*survivor_);
+    for (size_t i = 0; i < scenes_.size(); ++i) f(*scenes_[i]);
+  }
   Scene& DontDestroyScene();
   bool HasPendingLoads() const { return !pending_.empty(); }
 
