@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "core/pool_manager.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+// Base of pooled copies that know how to go back to their pool.
+class PoolObject : public engine::MonoBehaviour {
+ public:
+  virtual void OnObjectReuse() { destroyActivated = false; }
+
+  void SetObjectInstance(std::shared_ptr<PoolManager::ObjectInstance> value) { objectInstance = std::move(value); }
+  void SetPoolParent(engine::Transform* parent) { poolParent = parent; }
+
+  // Returns to the pool after t scaled seconds; ignored while a timed return is pending.
+  void Destroy(float t);
+  // Back to the pool now: switched off, under the pool's holder (world pose kept), queued.
+  void Destroy();
+
+  bool DestroyActivated() const { return destroyActivated; }
+
+ protected:
+  bool destroyActivated = false;
+  engine::Ref<engine::Transform> poolParent;
+  std::shared_ptr<PoolManager::ObjectInstance> objectInstance;
+
+ private:
+  engine::Routine ReturnAfter(float t);
+};
