@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A trail behind a moving object: while emitting, a point is added after late update whenever the object has moved
+// A trail behind a moving object: while emitting, a point is added in late update whenever the object has moved
 // minVertexDistance from the last one; points older than `time` seconds fade out and are dropped.
 class TrailRenderer : public Renderer {
  public:

@@ -1,0 +1,65 @@
+#include "engine/render/collider_picking.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int kIgnoreRaycastLayer = 2;
+
+template <class F>
+void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, F&& f) {
+  // The list may change under a callback; walk a snapshot of live components.
+  std::vector<Ref<Component>> snapshot;
+  for (auto& c : obj.Components())
+    if (c->IsAlive()) snapshot.emplace_back(c.get());
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->IsActiveAndEnabled()) {
+      try {
+        f(*c);
+      } catch (...) {
+        rt.ReportFailure(where, std::current_exception());
+      }
+    }
+}
+
+}  // namespace
+
+ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {}
+
+GameObject* ColliderPicking::PickAt(Vector2 screenPoint) const {
+  if (!picker_) return nullptr;
+  std::vector<Camera*> cams = Camera::allCameras();
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  for (Camera* cam : cams) {
+    if (!cam->pixelRect().Contains(screenPoint)) continue;
+    int mask = cam->cullingMask & ~(1 << kIgnoreRaycastLayer);
+    Ray ray = cam->ScreenPointToRay(screenPoint);
+    if (GameObject* hit = picker_(*cam, screenPoint, ray, mask)) return hit;
+  }
+  return nullptr;
+}
+
+void ColliderPicking::AfterUpdate() {
+  const bool down = input_.GetMouseButtonDown(0), up = input_.GetMouseButtonUp(0);
+  if (!down && !up) return;
+  Vector3 m = input_.MousePosition();
+  GameObject* over = PickAt({m.x, m.y});
+  if (down) {
+    pressed_ = over;
+    if (over) ForEachEnabled(rt_, "OnMouseDown", *over, [](Component& c) { c.OnMouseDown(); });
+  }
+  if (up) {
+    if (GameObject* pressed = pressed_.Get()) {
+      ForEachEnabled(rt_, "OnMouseUp", *pressed, [](Component& c) { c.OnMouseUp(); });
+      if (pressed_.Get() && pressed_.Get() == over) ForEachEnabled(rt_, "OnMouseUpAsButton", *pressed, [](Component& c) { c.OnMouseUpAsButton(); });
+    }
+    pressed_ = nullptr;
+  }
+}
+
+}  // namespace engine
