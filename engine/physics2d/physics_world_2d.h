@@ -1,0 +1,120 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/math/vector2.h"
+#include "engine/physics2d/collision_2d.h"
+#include "engine/physics2d/raycast_hit_2d.h"
+
+class b2World;
+class b2Fixture;
+class b2Shape;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// A scene's 2D world (scene.System<PhysicsWorld2D>()). Each fixed step: moved transforms and changed shapes are
+// synced in, the world steps, dynamic bodies are written back to their transforms, then the contacts the step
+// recorded are dispatched, pair by pair in instance-id order. Library callbacks only record; handlers may change
+// anything.
+class PhysicsWorld2D final : public SceneSystem {
+ public:
+  explicit PhysicsWorld2D(Scene& scene);
+  ~PhysicsWorld2D() override;
+
+  void FixedStep(float dt) override;
+  void OnSceneUnload() override;
+
+  // Brings the world in line with the scene: joins, shape rebuilds, transforms moved by code.
+  void Sync();
+  // The step without the contact dispatch (benchmarks compare it with the bare library).
+  void Simulate(float dt);
+  void DispatchContacts();
+
+  Scene& GetScene() const { return scene_; }
+  b2World& World() { return *world_; }
+  size_t BodyCount() const { return bodies_.size(); }
+  size_t ColliderCount() const { return colliders_.size(); }
+
+  // Query helpers behind Physics2D; results sorted as documented there.
+  void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask, bool triggers,
+                  std::vector<RaycastHit2D>& out);
+  void OverlapShape(const b2Shape& shape, Vector2 position, float angleRadians, int layerMask, bool triggers,
+                    std::vector<Collider2D*>& out);
+  void OverlapPoint(Vector2 point, int layerMask, bool triggers, std::vector<Collider2D*>& out);
+
+  // Registration, from the components' enable and disable.
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body);
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  void ShapeChanged(Collider2D& collider);
+
+ private:
+  class Listener;
+  struct PairKey {
+    int64_t a, b;
+    bool operator==(const PairKey&) const = default;
+  };
+  struct PairHash {
+    size_t operator()(const PairKey& k) const {
+      return std::hash<int64_t>()(k.a * 1000003 ^ k.b);
+    }
+  };
+  struct Pair {
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    int touching = 0;
+    bool reported = false;  // an enter went out
+    bool trigger = false;
+    bool enterPending = false;
+    Vector2 enterVelocityA, enterVelocityB;
+    int contactCount = 0;
+    std::array<ContactPoint2D, 2> contacts{};  // normal from a toward b
+  };
+  struct Event {
+    PairKey key;
+    int kind;  // 0 enter, 1 stay, 2 exit
+    bool trigger;
+    Ref<Collider2D> a, b;
+    Vector2 velocityA, velocityB;
+    int contactCount;
+    std::array<ContactPoint2D, 2> contacts;
+  };
+  friend class Listener;
+  friend class Rigidbody2D;
+  friend class Collider2D;
+
+  void BuildCollider(Collider2D& c);
+  void DestroyFixtures(Collider2D& c);
+  void AttachCollider(Collider2D& c);
+  void ReattachColliders(Rigidbody2D& body);
+  void CreateBody(Rigidbody2D& body);
+  void ApplyBodySettings(Rigidbody2D& body);
+  void ApplyMass(Rigidbody2D& body);
+  void SyncIn();
+  void WriteBack();
+  void Forget(Collider2D& c);
+  void Deliver(const Event& e);
+  bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
+
+  Scene& scene_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> dirty_;
+  std::unordered_map<PairKey, Pair, PairHash> pairs_;
+  std::vector<Event> events_;
+  std::vector<PairKey> gone_;
+  bool stepping_ = false;
+  bool quiet_ = false;  // fixtures being torn down outside a step: their end-contacts are bookkeeping only
+};
+
+}  // namespace engine
