@@ -1,0 +1,141 @@
+#include "games/swimmer/game_controller.h"
+
+#include "bridge/sdk_controller.h"
+#include "bridge/vessa_message_manager.h"
+#include "core/coroutine_template.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "games/swimmer/end_text.h"
+#include "games/swimmer/ghost_rules.h"
+#include "games/swimmer/ia_controller.h"
+#include "games/swimmer/parallax_left.h"
+#include "games/swimmer/player_controller.h"
+#include "games/swimmer/score_controller.h"
+#include "games/swimmer/shield_power.h"
+#include "games/swimmer/sound_controller.h"
+#include "games/swimmer/ui_controller.h"
+
+namespace {
+void DeactivateGhost() {
+  if (IAController* ghost = IAController::Instance()) engine::SetActive(ghost->IAPlayer.Get(), false);
+}
+
+void StartIntro() { UIController::Instance()->SetDriftyAnimation(); }
+}  // namespace
+
+engine::Routine GameController::StartRoutine() {
+  SetQualityGame();
+  gameState = GameState::HOME;
+  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
+  engine::Rt().time.SetTimeScale(gameSpeed);
+  if (DebugStart) {
+    co_await engine::WaitForSecondsRealtime(kDebugStartDelay);
+    StartDebugTraining();
+    co_return;
+  }
+  CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { GameLaunched(); });
+  if (DebugMode) {
+    CheckPlayMode();
+    co_return;
+  }
+  while (!waitingPlaymode) co_await engine::NextFrame();
+  CheckPlayMode();
+}
+
+void GameController::StartDebugTraining() {
+  playMode = PlayMode::TRAINNING;
+  waitingPlaymode = true;
+  withIA = false;
+  DeactivateGhost();
+  StartIntro();
+}
+
+void GameController::Update() {
+  engine::Screen& screen = engine::Rt().screen;
+  if (screen.orientation != engine::ScreenOrientation::Portrait) screen.orientation = engine::ScreenOrientation::Portrait;
+}
+
+void GameController::CheckPlayMode() {
+  switch (playMode) {
+    case PlayMode::TRAINNING:
+      withIA = false;
+      DeactivateGhost();
+      StartIntro();
+      break;
+    case PlayMode::CHALLENGE:
+      SDKController::Instance()->GetArgumentsData();
+      StartIntro();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameController::LaunchChallenge() {
+  IAController::Instance()->RequiredScore = RequiredScoreFor(SDKController::Instance()->targetScore);
+  playMode = PlayMode::CHALLENGE;
+  waitingPlaymode = true;
+}
+
+void GameController::LaunchTrainning() {
+  playMode = PlayMode::TRAINNING;
+  waitingPlaymode = true;
+}
+
+void GameController::AppInBackground() {
+  // Only a scene with the swimmer's own objects can end its match here (controllers built on this one run it in
+  // scenes that have none of them).
+  PlayerController* player = engine::FindObjectOfType<PlayerController>();
+  IAController* ghost = engine::FindObjectOfType<IAController>(true);
+  UIController* ui = engine::FindObjectOfType<UIController>();
+  if (!player || !ghost || !ui || !player->userParallax) {
+    engine::Rt().log.Warning("AppInBackground: this scene has no swimmer match to end");
+    return;
+  }
+  player->isDead = true;
+  if (!ghost->isDead) player->userParallax->SetEnabled(true);
+  if (playMode == PlayMode::CHALLENGE) SendEnd();
+  ui->SetGameOver();
+}
+
+void GameController::AppOnResume() { GenericGameController::AppOnResume(); }
+
+void GameController::Send(const char* logLine, const char* event) {
+  engine::Rt().log.Info(logLine);
+  VessaMessageManager::SendMessageToRN(event);
+}
+
+void GameController::GameLaunched() { Send("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+
+void GameController::StopSound() { SoundController::Instance()->StopAll(); }
+
+void GameController::SendStart() { Send("* Start From Vessa *", "start"); }
+
+void GameController::SendEnd() {
+  const int32_t score = ScoreController::Instance()->score;
+  engine::Rt().log.Info(EndLogLine(score, usedPower));
+  VessaMessageManager::SendMessageToRN(EndText(score, usedPower));
+}
+
+void GameController::SendUsedPower() { Send("* UsedPower From Vessa *", "usedPower"); }
+
+void GameController::SendEndGhost() { Send("* GhostEnd From Vessa *", "ghostEnd"); }
+
+void GameController::InitPowers() { InitPower("power_1"); }
+
+void GameController::InitPower(std::string type) {
+  if (type != "power_1") return;
+  for (const Power& p : powers) {
+    if (p.type != "power_1") continue;
+    if (ShieldPower* shield = shieldPower.Get()) shield->SetPower(p);
+    withPower = true;
+    return;
+  }
+}
+
+void GameController::UpdateIds() {
+  UIController* ui = UIController::Instance();
+  if (!ui) return;
+  if (ui->gameId) ui->gameId->SetText(gameId);
+  if (ui->playerId) ui->playerId->SetText(playerId);
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "core/mono_singleton.h"
+
+// Puts the match back to its start for the screen buttons.
+class GameOverController : public MonoSingleton<GameOverController> {
+ public:
+  void ResetGame();
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The values the swimmer's scene chooses, in one place. The view is 9 x 16 world units (a portrait screen with an
+// orthographic half-height of 8), centred on the origin.
+namespace swimmer_scene {
+
+// Camera: gap centres spawn in [-5, 5]; 8 units of half-height keep every gap and the swimmer's arc in view.
+inline constexpr float kCameraHalfHeight = 8;
+// Left and right edges of the view (half-height times 1080 / 1920).
+inline constexpr float kViewHalfWidth = 4.5f;
+
+// Gravity scale on the standard 9.81: 2.5 gives about 24.5 units/s², so a swimmer that stops tapping falls from the
+// middle of the view to the floor in under a second.
+inline constexpr float kSwimmerGravityScale = 2.5f;
+// Upward speed of a stroke: 9 units/s lifts the swimmer about 1.65 units over a third of a second, a comfortable
+// tap every 0.35-0.5 s, and lets the ghost climb from the lowest gap to the highest between two pipes.
+inline constexpr int kStrokeVelocity = 9;
+// Swimmer and ghost bodies: a circle well inside the narrowest gap.
+inline constexpr float kSwimmerRadius = 0.4f;
+
+// Pipe pairs: gaps of 4.4 / 4.0 / 3.6 units for the easy / medium / hard templates, five to six times the
+// swimmer's size and over twice a stroke's lift, so sensible tapping passes even the hard ones.
+inline constexpr float kGapEasy = 4.4f;
+inline constexpr float kGapMedium = 4.0f;
+inline constexpr float kGapHard = 3.6f;
+// Pipe bodies: 1.6 wide; 24 long so that they reach past the view's edge from any gap centre.
+inline constexpr float kPipeWidth = 1.6f;
+inline constexpr float kPipeLength = 24;
+// The ghost's crash points sit this far inside the body above or below the gap.
+inline constexpr float kTargetDepth = 1.0f;
+// The median point's sensor spans the whole pipe height, so the ghost counts every pipe it passes even when it is
+// off its line; its steering still aims at the gap centre.
+inline constexpr float kMedianSensorHeight = 60;
+
+// Pipes spawn just past the right edge and are removed once past the left edge (the stop at x = -11 is never
+// reached, so no pipe lingers).
+inline constexpr float kSpawnX = kViewHalfWidth + kPipeWidth;
+inline constexpr float kRemoveX = -(kViewHalfWidth + kPipeWidth);
+
+// Floor and ceiling: obstacles just outside the view's bottom and top, so a swimmer that stops tapping dies on the
+// floor and one that taps too much dies on the ceiling. Solid, so the dead swimmer rests on the floor.
+inline constexpr float kFloorTop = -kCameraHalfHeight;
+inline constexpr float kCeilingBottom = kCameraHalfHeight;
+inline constexpr float kWallThickness = 2;
+
+// The intro: the swimmer swims in for 1.2 s before the press-to-play screen.
+inline constexpr float kIntroSeconds = 1.2f;
+// Where the swimmer waits before the intro (off the left edge).
+inline constexpr float kSwimmerHiddenX = -(kViewHalfWidth + 1.5f);
+
+// The dead swimmer drifts left at the pipes' starting speed.
+inline constexpr float kDeadDriftSpeed = 4;
+// Background strip: 20 units wide, scrolling at 1 unit/s.
+inline constexpr float kBackgroundOffset = 20;
+inline constexpr float kBackgroundSpeed = 1;
+
+// The challenge needs a ghost and its end text: the scene sets withIA (training clears it).
+inline constexpr bool kWithIA = true;
+
+// Shield bubble: fades from full to nothing over its last 2 s; wobbles 10 % over 0.2 s.
+inline constexpr float kBubbleWobble = 0.1f;
+
+}  // namespace swimmer_scene
