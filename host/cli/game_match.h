@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "host/cli/script_runner.h"
+
+namespace host {
+
+struct GameMatchOptions {
+  std::string gameId;
+  std::string target = "10";
+  bool training = false;
+  std::optional<float> power;
+};
+
+inline constexpr double kGameMatchSeconds = 600;
+
+// Plays one match with autoplay through the Android entry point, as a host app would: launch, names, powers,
+// challenge or training, then frames until the end text (and "ghostEnd" where the game sends one). False when
+// the time ran out first.
+bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options);
+
+// The "powers" command body granting one "power_1" of the given value.
+std::string PowersCommand(float value);
+
+}  // namespace host

@@ -1,0 +1,109 @@
+#include "host/common/host_session.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "engine/net/http_client.h"
+#include "host/common/all_games.h"
+#include "host/common/bridge_hookup.h"
+
+namespace host {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+HostSession::HostSession(const HostSettings& settings) : HostSession(settings, AllGames()) {}
+
+HostSession::HostSession(const HostSettings& settings, std::vector<GameEntry> games)
+    : rt_(std::make_unique<engine::Runtime>(settings.runtime)) {
+  engine::Runtime& rt = *rt_;
+  rt.MakeCurrent();
+  if (settings.utcTicks) rt.clock.SetUtcTicks(*settings.utcTicks);
+
+  rt.log.ClearSinks();
+  rt.log.AddSink([this](engine::LogLevel level, std::string_view text) {
+    if (logSink_) {
+      logSink_(level, text);
+    } else {
+      std::fprintf(stderr, "%s %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
+    }
+  });
+  rt.host.SetSink([this](std::string_view text) {
+    if (eventSink_) eventSink_(text);
+  });
+  rt.System<engine::HttpClient>().requestStarted.Add(
+      [this](std::string_view method, std::string_view url, std::string_view body) {
+        if (requestObserver_) requestObserver_(method, url, body);
+      });
+  rt.scenes.sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene); });
+
+  InstallGames(rt, std::move(games));
+  BridgeHookup hookup;
+  hookup.debugBaseUrl = settings.debugBaseUrl;
+  hookup.prodBaseUrl = settings.prodBaseUrl;
+  hookup.accessToken = settings.accessToken;
+  hookup.readLaunchExtra = [this](std::string_view key) {
+    if (!launchReader_) return std::optional<LaunchExtraRead>();
+    return std::optional<LaunchExtraRead>(launchReader_(key));
+  };
+  InstallBridge(rt, std::move(hookup));
+  // The host app opens on the launcher.
+  rt.scenes.LoadScene(0);
+}
+
+HostSession::~HostSession() {
+  rt_->MakeCurrent();
+  rt_.reset();
+}
+
+void HostSession::SetLogSink(LogSink sink) { logSink_ = std::move(sink); }
+
+void HostSession::OnMessage(std::string text) { PostAndroidMessage(*rt_, std::move(text)); }
+
+void HostSession::OnRNMessage(std::string text) { PostIosMessage(*rt_, std::move(text)); }
+
+void HostSession::Tick(int frames) {
+  rt_->MakeCurrent();
+  for (int i = 0; i < frames; ++i) rt_->Tick();
+}
+
+void HostSession::OnSceneLoaded(engine::Scene& scene) {
+  gameEntry_ = nullptr;
+  gameSceneHandle_ = 0;
+  for (const GameEntry& game : InstalledGames()) {
+    if (EqualsIgnoringCase(scene.Name(), game.sceneName) || scene.Name() == game.id) {
+      gameEntry_ = &game;
+      gameSceneHandle_ = scene.Handle();
+      break;
+    }
+  }
+  if (gameEntry_ && autoplay_ != AutoplayMode::Off) gameEntry_->attachAutoplay(scene, autoplay_);
+}
+
+void HostSession::SetAutoplay(AutoplayMode mode) {
+  if (mode == autoplay_) return;
+  autoplay_ = mode;
+  if (!gameEntry_) return;
+  for (engine::Scene* scene : rt_->scenes.LoadedScenes())
+    if (scene->Handle() == gameSceneHandle_) {
+      rt_->MakeCurrent();
+      gameEntry_->attachAutoplay(*scene, mode);
+    }
+}
+
+void HostSession::Pause(bool paused) { rt_->Pause(paused); }
+
+void HostSession::Focus(bool focused) { rt_->Focus(focused); }
+
+void HostSession::Quit() { rt_->Quit(); }
+
+void HostSession::SetNetworkReachable(bool reachable) { rt_->application.internetReachable = reachable; }
+
+}  // namespace host
