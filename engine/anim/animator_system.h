@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class Animator;
+
+// Moves every enabled animator once a frame, after routines.
+class AnimatorSystem : public RuntimeSystem {
+ public:
+  explicit AnimatorSystem(Runtime& rt) : rt_(rt) {}
+  void AfterRoutines() override;
+  void Add(Animator& a);
+  void Remove(Animator& a);
+
+ private:
+  Runtime& rt_;
+  std::vector<Animator*> animators_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

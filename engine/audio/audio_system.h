@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class AudioSource;
+
+// Moves the time of every enabled audio source at the start of each frame.
+class AudioSystem : public RuntimeSystem {
+ public:
+  explicit AudioSystem(Runtime& rt) : rt_(rt) {}
+  void BeginFrame() override;
+  void Add(AudioSource& s);
+  void Remove(AudioSource& s);
+  int SourceCount() const;
+
+ private:
+  Runtime& rt_;
+  std::vector<AudioSource*> sources_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+// Advances every enabled particle system once a frame, after late update.
+class ParticleSimulation : public RuntimeSystem {
+ public:
+  explicit ParticleSimulation(Runtime& rt) : rt_(rt) {}
+  void AfterLateUpdate() override;
+  void Add(ParticleSystem& p);
+  void Remove(ParticleSystem& p);
+
+ private:
+  Runtime& rt_;
+  std::vector<ParticleSystem*> systems_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine
