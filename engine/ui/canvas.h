@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
@@ -40,6 +42,10 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
+  // The pose the canvas had before the screen placed it, given back if it turns into a world-space canvas.
+  bool placed_ = false;
+  Vector3 savedPosition_, savedScale_;
+  Quaternion savedRotation_;
 };
 
 // Scales a root canvas with the screen: ScaleWithScreenSize matches the reference resolution by width (0) or height

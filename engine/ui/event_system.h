@@ -8,8 +8,10 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 class Input;
+class RectTransform;
 
 // Routes pointers to UI elements, after Update (AfterUpdate), from the frame's input state: each touch as its own
 // pointer, or mouse button 0 where there are no touches.
@@ -18,10 +20,12 @@ class Input;
 // a canvas group that blocks no raycasts: canvases by SortKey, then later in the hierarchy above earlier. Press sends
 // pointer down (to the first handler up the parents; the click handler takes the press when there is none) and arms
 // a drag on the drag handler; moving past pixelDragThreshold from the press begins the drag, and each later move
-// sends drag with the frame's delta (a drag that begins takes the click away). Release sends pointer up to the
-// pressed element, click when the release is over the same click handler and no drag happened, and end drag.
+// sends drag with the frame's delta (a drag begun by another element than the pressed one sends that one pointer up
+// and takes its click away). Release sends pointer up to the pressed element, click when the release is over the
+// same click handler, and end drag. Enter and exit go to the nearest handlers as the element under a pointer changes.
 //
-// Graphics create it when they are enabled.
+// At the start of each frame (BeginFrame) it places the root canvases for the screen and lines up the rectangles.
+// Canvases, rectangles and graphics create it when they wake.
 class EventSystem : public RuntimeSystem {
  public:
   explicit EventSystem(Runtime& rt);
@@ -34,16 +38,20 @@ class EventSystem : public RuntimeSystem {
   void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
   // The topmost element under a screen point, or null.
   GameObject* RaycastTop(Vector2 screenPoint) const;
-  // A pointer (finger id, or -1 for the mouse) is over a UI element now; any pointer with the default.
+  // A pointer (finger id, or -1 for the mouse) is over a UI element now, at its current position; with the default,
+  // any finger down or else the mouse.
   bool IsPointerOverGameObject(int pointerId = -2) const;
   // The element that pointer pressed, if still held.
   GameObject* PressedObject(int pointerId) const;
 
+  void BeginFrame() override;
   void AfterUpdate() override;
 
-  // Graphics register themselves while enabled.
+  // UI components register themselves.
   void Register(Graphic& g);
   void Unregister(Graphic& g);
+  void Register(Canvas& c);
+  void Register(RectTransform& r);
 
  private:
   struct Pointer {
@@ -61,6 +69,8 @@ class EventSystem : public RuntimeSystem {
   Runtime& rt_;
   Input& input_;
   std::vector<Ref<Graphic>> graphics_;
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<RectTransform>> rects_;
   std::array<Pointer, 11> pointers_{};
   mutable std::vector<RaycastResult> scratch_;
 };

@@ -9,12 +9,15 @@
 namespace engine {
 
 // The layout of a UI element inside its parent's rectangle. It sits beside the object's Transform: the Transform's
-// local position is the element's pivot point in the parent's rectangle space, so moving either moves both, and
-// for a screen-overlay canvas an element's world position is its pivot's screen point in pixels.
+// local position is the element's pivot point in the parent's rectangle space, so for a screen-overlay canvas an
+// element's world position is its pivot's screen point in pixels, and placing an element at a screen point is
+// setting its transform's position there.
 //
 // The anchors are fractions of the parent's rectangle; the element's size is the anchors' span of the parent plus
 // sizeDelta; anchoredPosition is the pivot's offset from the anchor reference point (the anchors interpolated by
-// the pivot). A parent without a RectTransform counts as an empty rectangle at its origin.
+// the pivot). anchoredPosition is kept when the anchors or the parent's size change (the transform follows, at the
+// latest when the UI refreshes at the start of the next frame), and it follows the transform when code moves that.
+// A parent without a RectTransform counts as an empty rectangle at its origin.
 class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -38,6 +41,16 @@ class RectTransform : public Component {
 
   // The parent's rectangle in its own space (empty at the origin without a RectTransform).
   Rect ParentRect() const;
+  // Brings the transform and anchoredPosition in line (see above).
+  void Sync() const;
+
+  void Awake() override;
+
+ private:
+  Vector2 AnchorReference() const;
+  mutable Vector2 anchored_;
+  mutable Vector3 cachedLocal_;
+  mutable bool synced_ = false;
 };
 
 // A RectTransform on the object, added when missing.
