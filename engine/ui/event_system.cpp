@@ -115,12 +115,7 @@ void EventSystem::BeginFrame() {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
   results.clear();
-  struct Hit {
-    Graphic* g;
-    int key;
-    std::vector<int> path;
-  };
-  std::vector<Hit> hits;
+  hitCount_ = 0;
   for (const Ref<Graphic>& r : graphics_) {
     Graphic* g = r.Get();
     if (!g || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
@@ -128,16 +123,22 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     if (!c || !c->IsActiveAndEnabled()) continue;
     if (!CanvasGroup::AllowsRaycasts(g->gameObject)) continue;
     if (!g->ContainsScreenPoint(screenPoint.x, screenPoint.y)) continue;
-    Hit h{g, c->SortKey(), {}};
+    if (hitCount_ == hits_.size()) hits_.emplace_back();
+    Hit& h = hits_[hitCount_++];
+    h.graphic = g;
+    h.key = c->SortKey();
     HierarchyPath(g->gameObject, h.path);
-    hits.push_back(std::move(h));
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+  auto end = hits_.begin() + static_cast<std::ptrdiff_t>(hitCount_);
+  // Topmost first: higher canvas order, then later in the hierarchy.
+  std::sort(hits_.begin(), end, [](const Hit& a, const Hit& b) {
     if (a.key != b.key) return a.key > b.key;
-    return b.path < a.path;
+    if (a.path != b.path) return b.path < a.path;
+    return a.graphic->GetInstanceID() > b.graphic->GetInstanceID();
   });
-  int depth = static_cast<int>(hits.size());
-  for (const Hit& h : hits) results.push_back({Ref<GameObject>(&h.g->gameObject), screenPoint, h.key, depth--});
+  int depth = static_cast<int>(hitCount_);
+  for (auto it = hits_.begin(); it != end; ++it)
+    results.push_back({Ref<GameObject>(&it->graphic->gameObject), screenPoint, it->key, depth--});
 }
 
 GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {

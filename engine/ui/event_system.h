@@ -72,7 +72,15 @@ class EventSystem : public RuntimeSystem {
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectTransform>> rects_;
   std::array<Pointer, 11> pointers_{};
+  struct Hit {
+    Graphic* graphic;
+    int key;
+    std::vector<int> path;
+  };
   mutable std::vector<RaycastResult> scratch_;
+  // Kept between raycasts so a held pointer costs no allocation per frame.
+  mutable std::vector<Hit> hits_;
+  mutable size_t hitCount_ = 0;
 };
 
 }  // namespace engine
