@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/ray.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::RectTransformUtility {
@@ -58,6 +59,20 @@ Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
   if (!camera) return {worldPoint.x, worldPoint.y};
   Vector3 s = camera->WorldToScreenPoint(worldPoint);
   return {s.x, s.y};
+}
+
+Vector2 ScreenCenterOf(const RectTransform& rect) {
+  SyncChain(rect);
+  const Camera* camera = nullptr;
+  for (const Transform* t = &rect.transform; t; t = t->Parent())
+    for (Canvas* c : t->gameObject.GetComponents<Canvas>())
+      if (c->Enabled()) {
+        c->rootCanvas().RefreshLayout();
+        camera = c->rootCanvas().EventCamera();
+      }
+  SyncChain(rect);
+  Rect r = rect.rect();
+  return WorldToScreenPoint(camera, rect.transform.TransformPoint({r.center().x, r.center().y, 0}));
 }
 
 }  // namespace engine::RectTransformUtility

@@ -20,6 +20,8 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 scree
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 // A world point's screen pixels; through the camera when there is one, else x and y as they are.
 Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
+// Where a UI element's centre is on the screen, through its canvas (what an autoplay taps).
+Vector2 ScreenCenterOf(const RectTransform& rect);
 
 }  // namespace RectTransformUtility
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -313,6 +314,26 @@ TEST(ImmediateGuiTest, LabelsLastOneFrame) {
   o.show = false;
   rt.Tick();
   EXPECT_FALSE(ImmediateGui::Current().HasLabel("Game paused OK"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, ScreenCenterOfAnElementIsWhereATapHitsIt) {
+  Image& img = Panel("btn", {0, 0}, {200, 80});
+  RectTransform& r = img.rectTransform();
+  r.anchorMin = r.anchorMax = {1, 0};
+  r.pivot = {1, 0};
+  r.SetAnchoredPosition({-20, 40});
+  Vector2 c = RectTransformUtility::ScreenCenterOf(r);
+  EXPECT_EQ(c, Vector2(1080 - 20 - 100, 40 + 40));
+  auto& button = img.gameObject.AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+  in.InjectTap(c);
+  rt.RunFrames(2);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
