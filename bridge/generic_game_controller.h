@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "bridge/game_state.h"
+#include "bridge/power.h"
+#include "core/mono_singleton.h"
+#include "engine/core/routine.h"
+#include "engine/math/color.h"
+
+// The match controller every game derives its own from: the one object the host bridge drives a match through.
+// Every hook has an empty body, so a game overrides only what it needs. Games replace the start routine by
+// overriding StartRoutine(); Start() only launches it.
+class GenericGameController : public MonoSingleton<GenericGameController> {
+ public:
+  ~GenericGameController() override = 0;
+
+  GameState gameState = GameState::HOME;
+  PlayMode playMode = PlayMode::UNDEFINED;
+  EnumComboStep state = EnumComboStep::NORMAL;
+  float gameSpeed = 1;
+  std::string gameId;
+  std::string playerId;
+  // Set by the game once the host chose the play mode; the start routine waits for it.
+  bool waitingPlaymode = false;
+  bool withIA = false;
+  // Start without waiting for the host.
+  bool DebugMode = false;
+  // Power granted / used this match (the swimmer, hoop, jumper and slicing games).
+  bool withPower = false;
+  bool usedPower = false;
+  std::vector<Power> powers;
+  // Power used this match (the other games and the power counter).
+  bool WasUsedPower = false;
+
+  void Start() override;
+
+  virtual void SetQualityGame();
+  virtual void CheckPlayMode() {}
+  virtual void LaunchChallenge() {}
+  virtual void LaunchTrainning() {}
+  virtual void AppInBackground() {}
+  virtual void AppOnResume() {}
+  // One frame after the start routine began; games send "gameReady" here.
+  virtual void GameLaunched() {}
+  virtual void StopSound() {}
+  virtual void SendStart() {}
+  virtual void SendEnd() {}
+  // Logs and sends "usedPower" on every call; games call it on the first use only.
+  virtual void SendUsedPower();
+  virtual void SendEndGhost() {}
+  virtual void InitPowers() {}
+  virtual void InitPower(std::string type) {}
+  virtual void ResetShoot(bool isGoal, bool bonus) {}
+  virtual void HideTargets() {}
+  virtual void ChangeBallColor(engine::Color color) {}
+  virtual void SetNames(std::string playerName, std::string enemyName) {}
+
+ protected:
+  // Quality, HOME, portrait, "GameLaunched" one frame later, the time scale; then CheckPlayMode at once in debug
+  // mode, else in the first frame (this one included) in which waitingPlaymode is set.
+  virtual engine::Routine StartRoutine();
+};
