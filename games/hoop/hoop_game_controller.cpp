@@ -1,0 +1,168 @@
+#include "games/hoop/hoop_game_controller.h"
+
+#include "bridge/sdk_controller.h"
+#include "bridge/vessa_message_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/format/format.h"
+#include "engine/physics3d/physics.h"
+#include "engine/ui/immediate_gui.h"
+#include "games/hoop/hoop_ia_controller.h"
+#include "games/hoop/hoop_power.h"
+#include "games/hoop/hoop_score_controller.h"
+#include "games/hoop/hoop_sound_controller.h"
+#include "games/hoop/hoop_timer_controller.h"
+#include "games/hoop/hoop_ui_controller.h"
+
+HoopGameController::HoopGameController() : lastTimePaused(Now()) {}
+
+int64_t HoopGameController::Now() { return engine::Rt().clock.UnixSeconds(); }
+
+void HoopGameController::Send(const std::string& text) {
+  VessaMessageManager::SendMessageToRN(text);
+}
+
+engine::Routine HoopGameController::StartRoutine() {
+  SetQualityGame();
+  gameState = GameState::HOME;
+  engine::Physics::SetGravity({0, -9.81f, 0});
+  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
+  engine::Rt().time.SetTimeScale(gameSpeed);
+  if (DebugLaunch) {
+    withIA = false;
+    if (auto* ui = HoopUIController::Instance()) ui->SetReady();
+    LaunchTrainning();
+  } else {
+    GameLaunched();
+    if (DebugMode) {
+      if (withIA)
+        if (auto* ia = HoopIAController::Instance()) {
+          ia->RequiredScore = 165;
+          ia->GenerateFromRequireScore();
+        }
+      CheckPlayMode();
+    } else {
+      while (!waitingPlaymode) co_await engine::NextFrame();
+      CheckPlayMode();
+    }
+  }
+  if (collidIA && collidPlayer) engine::Physics::IgnoreCollision(*collidIA, *collidPlayer);
+}
+
+void HoopGameController::CheckPlayMode() {
+  auto* ui = HoopUIController::Instance();
+  switch (playMode) {
+    case PlayMode::TRAINNING:
+      withIA = false;
+      if (ui) ui->SetReady();
+      break;
+    case PlayMode::CHALLENGE:
+      if (ui) ui->SetReady();
+      break;
+    case PlayMode::UNDEFINED:
+      break;
+  }
+}
+
+void HoopGameController::LaunchChallenge() {
+  playMode = PlayMode::CHALLENGE;
+  auto* sdk = SDKController::Instance();
+  sdk->GetArgumentsData();
+  auto* ia = HoopIAController::Instance();
+  ia->RequiredScore = sdk->targetScore;
+  ia->GenerateFromRequireScore();
+  waitingPlaymode = true;
+}
+
+void HoopGameController::LaunchTrainning() {
+  playMode = PlayMode::TRAINNING;
+  waitingPlaymode = true;
+}
+
+void HoopGameController::GameLaunched() {
+  engine::Debug::Log("* SEND MESSAGE FROM VESSA *");
+  Send("gameReady");
+}
+
+void HoopGameController::SendStart() {
+  engine::Debug::Log("* Start From Vessa *");
+  Send("start");
+}
+
+void HoopGameController::SendEnd() {
+  const int32_t score = HoopScoreController::Instance()->score;
+  const char* power = usedPower ? "1" : "0";
+  engine::Debug::Log(engine::Format("* End From Vessa Score:{0} end|{1}|{2} *", score, score, power));
+  Send(engine::Format("end|{0}|{1}", score, power));
+}
+
+void HoopGameController::SendEndGhost() {
+  engine::Debug::Log("* GhostEnd From Vessa *");
+  Send("ghostEnd");
+}
+
+void HoopGameController::SendUsedPower() {
+  engine::Debug::Log("* UsedPower From Vessa *");
+  Send("usedPower");
+}
+
+void HoopGameController::StopSound() {
+  if (auto* sound = HoopSoundController::Instance()) sound->StopAll();
+}
+
+void HoopGameController::InitPowers() { InitPower("power_1"); }
+
+void HoopGameController::InitPower(std::string type) {
+  if (type != "power_1") return;
+  for (const auto& p : powers) {
+    if (p.type != type) continue;
+    if (mHoopPower) mHoopPower->SetPower(p);
+    withPower = true;
+    return;
+  }
+}
+
+void HoopGameController::AppInBackground() {
+  engine::Debug::Log("* AppInBackground *");
+  lastTimePaused = Now();
+  awayPending_ = true;
+  engine::Debug::Log("* AppInBackground * " + std::to_string(lastTimePaused));
+}
+
+void HoopGameController::AppOnResume() {
+  engine::Debug::Log("* AppOnResume *");
+  engine::Debug::Log("* AppOnResume * " + std::to_string(lastTimePaused));
+  ApplyTimeAway();
+}
+
+void HoopGameController::HandlePause(bool paused) {
+  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
+  if (paused) {
+    lastTimePaused = Now();
+    awayPending_ = true;
+    if (auto* ia = HoopIAController::Instance()) ia->iaState = HoopIA::PAUSE;
+  } else {
+    ApplyTimeAway();
+  }
+}
+
+void HoopGameController::ApplyTimeAway() {
+  // Only time really spent away counts, and each absence counts once (a device may report it twice).
+  if (!awayPending_) return;
+  awayPending_ = false;
+  const int64_t away = Now() - lastTimePaused;
+  engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(away));
+  const int32_t elapsed = static_cast<int32_t>(away < 0 ? 0 : (away > INT32_MAX ? INT32_MAX : away));
+  if (auto* timer = HoopTimerController::Instance()) timer->NewTime(elapsed);
+}
+
+void HoopGameController::OnApplicationPause(bool paused) {
+  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
+  HandlePause(paused);
+}
+
+void HoopGameController::Update() {
+  auto& screen = engine::Rt().screen;
+  if (screen.orientation != engine::ScreenOrientation::Portrait) screen.orientation = engine::ScreenOrientation::Portrait;
+  if (isPaused) engine::GUI::Label({100, 100, 50, 30}, "Game paused OK");
+}
