@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 class b2Body;
 class b2Fixture;
@@ -69,7 +71,12 @@ class Collider2D : public Component {
   Rigidbody2D* attached_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   bool shapeDirty_ = true;
+  bool queued_ = false;
+  int builtLayer_ = 0;
   Vector2 builtScale_{1, 1};
+  // Own static body: the pose last synced. Child of a body: the local pose the shapes were built for.
+  Vector3 syncedPosition_;
+  Quaternion syncedRotation_;
 };
 
 }  // namespace engine

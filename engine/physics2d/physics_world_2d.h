@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 class b2World;
 class b2Fixture;
+class b2Contact;
 class b2Shape;
 
 namespace engine {
@@ -55,6 +57,8 @@ class PhysicsWorld2D final : public SceneSystem {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void ShapeChanged(Collider2D& collider);
+  // The matrix or a name changed: pairs are filtered again.
+  void LayersChanged() { Refilter(); }
 
  private:
   class Listener;
@@ -67,25 +71,29 @@ class PhysicsWorld2D final : public SceneSystem {
       return std::hash<int64_t>()(k.a * 1000003 ^ k.b);
     }
   };
+  struct ContactSnapshot {
+    Vector2 velocityA, velocityB;
+    int count = 0;
+    std::array<ContactPoint2D, 2> points{};  // normal from a toward b
+  };
   struct Pair {
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
     int touching = 0;
     bool reported = false;  // an enter went out
     bool trigger = false;
-    bool enterPending = false;
-    Vector2 enterVelocityA, enterVelocityB;
-    int contactCount = 0;
-    std::array<ContactPoint2D, 2> contacts{};  // normal from a toward b
+    bool hasEnter = false;
+    ContactSnapshot enter;
+    b2Contact* contact = nullptr;
   };
+  enum class Kind { Enter, Stay, Exit };
   struct Event {
     PairKey key;
-    int kind;  // 0 enter, 1 stay, 2 exit
+    int order;
+    Kind kind;
     bool trigger;
     Ref<Collider2D> a, b;
-    Vector2 velocityA, velocityB;
-    int contactCount;
-    std::array<ContactPoint2D, 2> contacts;
+    ContactSnapshot data;
   };
   friend class Listener;
   friend class Rigidbody2D;
@@ -93,16 +101,17 @@ class PhysicsWorld2D final : public SceneSystem {
 
   void BuildCollider(Collider2D& c);
   void DestroyFixtures(Collider2D& c);
-  void AttachCollider(Collider2D& c);
-  void ReattachColliders(Rigidbody2D& body);
   void CreateBody(Rigidbody2D& body);
-  void ApplyBodySettings(Rigidbody2D& body);
   void ApplyMass(Rigidbody2D& body);
-  void SyncIn();
-  void WriteBack();
-  void Forget(Collider2D& c);
+  void DetachColliders(Rigidbody2D& body);
+  void MarkSubtreeDirty(Rigidbody2D& body);
+  void Forget(const Collider2D& c);
+  void BuildEvents();
   void Deliver(const Event& e);
+  void DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA);
+  ContactSnapshot Snapshot(b2Contact& contact, const Collider2D& a) const;
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
+  void Refilter();
 
   Scene& scene_;
   std::unique_ptr<b2World> world_;
@@ -110,11 +119,18 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirty_;
+  std::vector<Rigidbody2D*> newBodies_;
   std::unordered_map<PairKey, Pair, PairHash> pairs_;
+  // One-way contacts: passing through (true) or landed (false), for as long as they touch.
+  std::unordered_map<b2Contact*, bool> oneWay_;
   std::vector<Event> events_;
   std::vector<PairKey> gone_;
+  std::vector<Rigidbody2D*> migrating_;
+  std::vector<Collider2D*> migratingColliders_;
+  Vector2 gravity_{0, -9.81f};
+  float lastDt_ = 1.0f / 60.0f;
   bool stepping_ = false;
-  bool quiet_ = false;  // fixtures being torn down outside a step: their end-contacts are bookkeeping only
+  bool dispatching_ = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 
 class b2Body;
 
@@ -72,7 +74,7 @@ class Rigidbody2D final : public Component {
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
   void AddRelativeForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
   void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
-  // Degrees per second squared times the moment of inertia, as for force.
+  // In radians: an angular impulse J changes the angular velocity by J / inertia radians per second.
   void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
   bool IsAwake() const;
   void WakeUp();
@@ -99,6 +101,13 @@ class Rigidbody2D final : public Component {
   float pendingMoveRotation_ = 0;
   bool hasPendingMove_ = false;
   bool hasPendingMoveRotation_ = false;
+  Vector2 pendingForce_;
+  Vector2 frozenAt_;
+  float pendingTorque_ = 0;
+  bool massDirty_ = true;
+  // The pose last written to or read from the transform; a difference means code moved it.
+  Vector3 syncedPosition_;
+  Quaternion syncedRotation_;
 
   PhysicsWorld2D* world_ = nullptr;
   b2Body* body_ = nullptr;
