@@ -5,6 +5,7 @@
 #include "engine/math/vector3.h"
 #include "engine/particles/min_max_curve.h"
 #include "engine/particles/min_max_gradient.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -85,8 +86,8 @@ class ParticleSystem : public Behaviour {
   std::vector<Particle> particles_;
 };
 
-// How a particle system is drawn; state only.
-class ParticleSystemRenderer : public Behaviour {
+// How a particle system is drawn (its material among the rest); state only.
+class ParticleSystemRenderer : public Renderer {
  public:
   // Stretches particles along their velocity.
   float velocityScale = 0;

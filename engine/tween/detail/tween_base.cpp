@@ -149,6 +149,9 @@ void TweenBase::Goto(double target, bool fireCallbacks) {
         elapsed = completedLoops * duration;
         break;
       }
+      // A loop that ends before this step's last one reports at its boundary, before the next one plays.
+      --crossed;
+      if (fireCallbacks && !Fire(kStepComplete)) return;
       OnLoopStart(completedLoops);
       if (Dead()) return;
       if (crossed > kMaxLoopsPlayed) {
