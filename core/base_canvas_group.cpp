@@ -1,6 +1,7 @@
 #include "core/base_canvas_group.h"
 
 #include "core/canvas_group_fade.h"
+#include "engine/core/game_object.h"
 
 void BaseCanvasGroup::FadeTo(float alpha) {
   engine::CanvasGroup* group = canvasGroup.Get();

@@ -1,5 +1,6 @@
 #include "core/ragdoll_on_death.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 void RagdollOnDeath::Awake() {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"
-#include "engine/core/transform.h"
 
 void ThrowOnDeath::Awake() { deadable = GetComponent<IDeadable>(); }
 
