@@ -29,6 +29,7 @@
 #include "games/swimmer/obstacle_detection.h"
 #include "games/swimmer/parallax_infinite_left.h"
 #include "games/swimmer/parallax_left.h"
+#include "games/swimmer/particle_system_auto_destroy.h"
 #include "games/swimmer/pipe_script.h"
 #include "games/swimmer/player_controller.h"
 #include "games/swimmer/scene_names.h"
@@ -73,7 +74,9 @@ BoxCollider2D& AddBox(GameObject& obj, Vector2 size, bool trigger) {
 // A pipe pair with its gap centred on the root: the two bodies, the scoring trigger across the gap, the ghost's
 // median sensor and its two crash points.
 Prefab PipeTemplate(const char* name, float gap) {
-  return MakePrefab(name, [gap](GameObject& root) {
+  // One picture for every copy, so a spawn does not make its own.
+  SpriteRef picture = MakeSprite("pipe", v::kPipeWidth * kPixelsPerUnit, v::kPipeLength * kPixelsPerUnit, kPixelsPerUnit);
+  return MakePrefab(name, [gap, picture](GameObject& root) {
     auto& pipe = root.AddComponent<PipeScript>();
     AddBox(root, {0.2f, gap}, true);
     const float half = gap * 0.5f;
@@ -82,7 +85,9 @@ Prefab PipeTemplate(const char* name, float gap) {
       GameObject& obj = Child(root, part, {0, y, 0});
       obj.tag = n::kObstacleTag;
       AddBox(obj, {v::kPipeWidth, v::kPipeLength}, true);
-      AddSprite(obj, "pipe", v::kPipeWidth, v::kPipeLength).SetEnabled(false);
+      auto& sprite = obj.AddComponent<SpriteRenderer>();
+      sprite.sprite = picture;
+      sprite.SetEnabled(false);  // drawn while inside the view
     }
     GameObject& median = Child(root, "Median");
     median.tag = n::kMedianTag;
@@ -94,7 +99,8 @@ Prefab PipeTemplate(const char* name, float gap) {
 }
 
 AnimatorControllerPtr IntroController() {
-  auto intro = AnimationClip::Create("DriftyIntro", v::kIntroSeconds);
+  // The clip runs a little past its event, so the event fires before the clip holds at its end.
+  auto intro = AnimationClip::Create("DriftyIntro", v::kIntroSeconds + 0.1f);
   auto idle = AnimationClip::Create("DriftyWait", 1, true);
   auto clip = std::const_pointer_cast<AnimationClip>(intro);
   clip->AddEvent(v::kIntroSeconds, "setPositionStartGame");
@@ -156,6 +162,10 @@ SwimmerParts AddSwimmer(Scene& scene, const char* name, Vector3 position, bool g
   fly.animator = &animator;
   fly.ps = &particles;
   fly.psParent = &root.transform;
+  fly.psSwim = MakePrefab("SwimBurst", [](GameObject& burst) {
+    burst.AddComponent<ParticleSystem>().main.loop = false;
+    burst.AddComponent<ParticleSystemAutoDestroy>();
+  });
   auto& detection = root.AddComponent<ObstacleDetection>();
   detection.isIA = ghost;
   detection.sprite = &sprite;

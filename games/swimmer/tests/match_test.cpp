@@ -3,6 +3,8 @@
 #include "bridge/generic_game_controller.h"
 #include "bridge/sdk_controller.h"
 #include "games/swimmer/ia_controller.h"
+#include "games/swimmer/parallax_left.h"
+#include "games/swimmer/pipe_script.h"
 #include "games/swimmer/player_controller.h"
 #include "games/swimmer/score_controller.h"
 #include "games/swimmer/shield_power.h"

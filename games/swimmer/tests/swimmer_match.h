@@ -16,7 +16,7 @@
 #include "games/swimmer/scene.h"
 
 class SwimmerMatch : public ::testing::Test {
- protected:
+ public:
   SwimmerMatch() {
     rt.log.ClearSinks();
     rt.log.AddSink([this](engine::LogLevel level, std::string_view text) {
@@ -28,6 +28,7 @@ class SwimmerMatch : public ::testing::Test {
       trace.push_back("event " + std::string(text));
     });
     InstallGames(rt, {SwimmerGameEntry()});
+    rt.scenes.LoadScene(0);
     rt.RunFrames(2);
   }
 

@@ -1,0 +1,115 @@
+#include "bench/games/match_bench.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "bench/common/alloc_counter.h"
+#include "bridge/game_catalog.h"
+#include "engine/core/runtime.h"
+
+namespace {
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+struct MatchStats {
+  std::vector<double> frameSeconds;  // every frame
+  double cpuSeconds = 0;
+  double simulatedSeconds = 0;
+  uint64_t steadyFrames = 0;
+  uint64_t steadyAllocations = 0;
+  uint64_t steadyAllocatingFrames = 0;
+  bool finished = false;
+};
+
+MatchStats PlayOnce(const MatchScript& script) {
+  MatchStats stats;
+  engine::Runtime rt;
+  rt.log.ClearSinks();
+  std::vector<std::string> events;
+  events.reserve(64);
+  rt.host.SetSink([&](std::string_view text) { events.emplace_back(text); });
+  InstallGames(rt, {script.game});
+
+  auto sent = [&](std::string_view prefix) {
+    return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.starts_with(prefix); });
+  };
+  const int maxFrames = static_cast<int>(script.maxSeconds / rt.Step());
+  stats.frameSeconds.reserve(static_cast<size_t>(maxFrames));
+  bool commanded = false;
+  double startedAt = -1;
+  rt.PostHostMessage("launch|" + script.game.id + "|debug");
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (!commanded && sent("gameReady")) {
+      commanded = true;
+      for (const auto& c : script.commands) rt.PostHostMessage(c);
+      engine::Scene& scene = rt.scenes.GetActiveScene();
+      script.game.attachAutoplay(scene, script.autoplay);
+      if (script.configure) script.configure(scene);
+    }
+    if (startedAt < 0 && sent("start")) startedAt = stats.simulatedSeconds;
+    if (commanded && std::all_of(script.awaitPrefixes.begin(), script.awaitPrefixes.end(), sent)) {
+      stats.finished = true;
+      break;
+    }
+    const bool steady = startedAt >= 0 && stats.simulatedSeconds - startedAt >= script.warmupSeconds;
+    const uint64_t allocsBefore = AllocationCount();
+    const double before = ThreadCpuSeconds();
+    rt.Tick();
+    const double cost = ThreadCpuSeconds() - before;
+    const uint64_t allocs = AllocationCount() - allocsBefore;
+    stats.frameSeconds.push_back(cost);
+    stats.cpuSeconds += cost;
+    stats.simulatedSeconds += rt.Step();
+    if (steady) {
+      ++stats.steadyFrames;
+      stats.steadyAllocations += allocs;
+      stats.steadyAllocatingFrames += allocs > 0 ? 1 : 0;
+    }
+  }
+  return stats;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  const size_t k = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
+  return values[k];
+}
+
+}  // namespace
+
+void RunMatchBenchmark(benchmark::State& state, const MatchScript& script) {
+  std::vector<double> frames;
+  double cpu = 0, simulated = 0;
+  uint64_t steadyFrames = 0, steadyAllocs = 0, allocatingFrames = 0;
+  for (auto _ : state) {
+    MatchStats s = PlayOnce(script);
+    if (!s.finished) {
+      state.SkipWithError("the match did not end in time");
+      return;
+    }
+    state.SetIterationTime(s.cpuSeconds);
+    frames.insert(frames.end(), s.frameSeconds.begin(), s.frameSeconds.end());
+    cpu += s.cpuSeconds;
+    simulated += s.simulatedSeconds;
+    steadyFrames += s.steadyFrames;
+    steadyAllocs += s.steadyAllocations;
+    allocatingFrames += s.steadyAllocatingFrames;
+  }
+  state.counters["sim_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
+  state.counters["frame_p50_us"] = Percentile(frames, 0.5) * 1e6;
+  state.counters["frame_p99_us"] = Percentile(frames, 0.99) * 1e6;
+  state.counters["frames_per_match"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
+  state.counters["steady_allocs_per_frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0;
+  state.counters["steady_allocating_frames_pct"] =
+      steadyFrames ? 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(steadyFrames) : 0;
+}
+
+BENCHMARK_MAIN();
