@@ -1,15 +1,33 @@
 #include "engine/render/collider_picking.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/layers/layer_mask.h"
+#include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/render/camera.h"
 
 namespace engine {
 namespace {
 
-constexpr int kIgnoreRaycastLayer = 2;
+
+// 2D colliders lie in the xy plane: the point where the ray crosses z = 0 (the ray's own xy when it runs along z).
+GameObject* Pick2D(const Ray& ray, int layerMask) {
+  Vector2 p{ray.origin.x, ray.origin.y};
+  if (std::fabs(ray.direction.z) > 1e-6f && (std::fabs(ray.direction.x) > 1e-6f || std::fabs(ray.direction.y) > 1e-6f)) {
+    float t = -ray.origin.z / ray.direction.z;
+    if (t < 0) return nullptr;
+    Vector3 at = ray.GetPoint(t);
+    p = {at.x, at.y};
+  }
+  Collider2D* c = Physics2D::OverlapPoint(p, layerMask);
+  return c ? &c->gameObject : nullptr;
+}
+
+GameObject* PickWithPhysics(const Camera&, Vector2, const Ray& ray, int layerMask) { return Pick2D(ray, layerMask); }
 
 template <class F>
 void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, F&& f) {
@@ -29,7 +47,7 @@ void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, F&& f) {
 
 }  // namespace
 
-ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {}
+ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>()), picker_(PickWithPhysics) {}
 
 GameObject* ColliderPicking::PickAt(Vector2 screenPoint) const {
   if (!picker_) return nullptr;

@@ -23,7 +23,8 @@ class Input;
 class ColliderPicking : public RuntimeSystem {
  public:
   // The object under a screen point seen through a camera, or null; layerMask holds the camera's culling mask
-  // without layer 2. The default asks the 3D and 2D physics worlds.
+  // without layer 2. The default asks the 3D world for the nearest collider along the ray, then the 2D world for the
+  // collider where the ray crosses z = 0 (triggers count as the physics settings say).
   using Picker = std::function<GameObject*(const Camera& camera, Vector2 screenPoint, const Ray& ray, int layerMask)>;
 
   explicit ColliderPicking(Runtime& rt);

@@ -148,3 +148,38 @@ TEST_F(PickingTest, DisabledComponentsAndThrowingHandlersAreContained) {
 }
 
 }  // namespace
+
+#include "engine/physics2d/box_collider_2d.h"
+
+namespace {
+
+TEST(ColliderPicking2D, TapOnA2DColliderDeliversMouseDownThroughTheCamera) {
+  Runtime rt;
+  std::vector<std::string> log;
+  auto& camObj = GameObject::Create("cam");
+  camObj.tag = "MainCamera";
+  auto& cam = camObj.AddComponent<Camera>();
+  cam.orthographic = true;
+  cam.transform.SetPosition({0, 0, -10});
+  auto& target = GameObject::Create("dog");
+  target.transform.SetPosition({2, 1, 0});
+  target.AddComponent<BoxCollider2D>();
+  target.AddComponent<Clickable>().log = &log;
+  rt.Tick();
+  Vector3 s = cam.WorldToScreenPoint({2.2f, 1.3f, 0});
+  auto& in = rt.System<Input>();
+  in.InjectTap({s.x, s.y});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"dog:down", "dog:up", "dog:button"}));
+  log.clear();
+  // Off the collider: nothing; on the ignore-raycast layer: nothing.
+  Vector3 off = cam.WorldToScreenPoint({3.0f, 1, 0});
+  in.InjectTap({off.x, off.y});
+  rt.RunFrames(2);
+  target.layer = 2;
+  in.InjectTap({s.x, s.y});
+  rt.RunFrames(2);
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
