@@ -64,6 +64,7 @@ class Input : public RuntimeSystem {
   // With multi-touch off only the first finger is reported.
   bool multiTouchEnabled = true;
   bool touchSupported = true;
+  // No mouse on a device; the first finger stands in for it.
   bool mousePresent = false;
 
   // --- Injection (tests, autoplays, hosts); positions in pixels, origin bottom left ---

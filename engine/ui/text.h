@@ -20,7 +20,7 @@ class Text : public Graphic {
   const std::string& text() const { return text_; }
   // Keeps the buffer, so setting texts of similar length each frame does not allocate.
   void SetText(std::string_view value) { text_.assign(value.data(), value.size()); }
-  // For formatting in place: engine::FormatTo(label.MutableText(), "{0}", score).
+  // For formatting in place: engine::FormatInto(label.MutableText(), "{0}", score).
   std::string& MutableText() { return text_; }
 
  private:
