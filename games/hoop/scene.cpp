@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+// The collider headers hold Bullet objects by owning pointer; adding colliders needs the complete types.
+#include <btBulletCollisionCommon.h>
+
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
 #include "engine/anim/animator.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "games/hoop/autoplay.h"
 #include "games/hoop/ball.h"
 #include "games/hoop/ball_player.h"
 #include "games/hoop/color_particle_combo.h"
@@ -468,3 +472,5 @@ void BuildHoopScene(engine::Scene& scene) {
   }
   visuals.VisualSettings = settings;
 }
+
+GameEntry HoopGameEntry() { return {kHoopGameId, kHoopGameId, &BuildHoopScene, &AttachHoopAutoplay}; }

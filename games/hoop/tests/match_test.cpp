@@ -1,0 +1,244 @@
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/physics3d/rigidbody.h"
+#include "games/hoop/ball.h"
+#include "games/hoop/ball_player.h"
+#include "games/hoop/combo_script.h"
+#include "games/hoop/hoop_hoop_controller.h"
+#include "games/hoop/hoop_power.h"
+#include "games/hoop/hoop_swipe_controller.h"
+#include "hoop_match.h"
+
+namespace {
+
+TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
+  Launch();
+  Command("challenge|c1|27");
+  Autoplay(AutoplayMode::Play);
+  ASSERT_TRUE(RunUntilEvent("start", 30));
+  // "start" goes out as the countdown begins.
+  EXPECT_EQ(Game()->gameState, GameState::DECOUNT);
+  EXPECT_EQ(Scores()->score, 0);  // the tutorial basket pays nothing
+  ASSERT_TRUE(RunUntilState(GameState::GAMEOVER, 100));
+  const double overAt = rt.time.RealtimeSinceStartup();
+  EXPECT_TRUE(EndTexts().empty());
+  ASSERT_TRUE(RunUntilEventPrefix("end|", 5));
+  const int end = static_cast<int>(events.size()) - 1;
+  EXPECT_NEAR(eventTimes[static_cast<size_t>(end)] - overAt, 2.5, 0.05);
+  const int score = Scores()->score;
+  EXPECT_GT(score, 5) << "a good autoplay scores baskets";
+  EXPECT_EQ(events[static_cast<size_t>(end)], "end|" + std::to_string(score) + "|0");
+  ASSERT_EQ(static_cast<int>(events.size()), end + 2);
+  EXPECT_EQ(events.back(), "ghostEnd");
+  const std::string endLog = "* End From Vessa Score:" + std::to_string(score) + " end|" + std::to_string(score) + "|0 *";
+  EXPECT_LT(TraceIndex("log " + endLog), TraceIndex("event " + events[static_cast<size_t>(end)]));
+  EXPECT_GT(Scores()->ghostScore, 0) << "the opponent's planned baskets go in";
+  EXPECT_EQ(Count("start"), 1);
+  EXPECT_EQ(Count("usedPower"), 0);
+  // Nothing more after the match.
+  rt.RunSeconds(5);
+  EXPECT_EQ(EndTexts().size(), 1u);
+  EXPECT_EQ(Count("ghostEnd"), 1);
+}
+
+TEST_F(HoopMatch, TrainingHasNoOpponentAndNoMatchEvents) {
+  Launch();
+  Command("training");
+  Autoplay(AutoplayMode::Play);
+  ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 30));
+  auto* opponentBall = Opponent()->IABall.Get();
+  ASSERT_NE(opponentBall, nullptr);
+  ASSERT_TRUE(RunUntilState(GameState::GAMEOVER, 100));
+  EXPECT_EQ(Timer()->currentTime, 90);
+  rt.RunSeconds(4);
+  EXPECT_FALSE(Game()->withIA);
+  EXPECT_EQ(Count("start"), 0);
+  EXPECT_TRUE(EndTexts().empty());
+  EXPECT_EQ(Count("ghostEnd"), 0);
+  EXPECT_EQ(Scores()->ghostScore, 0);
+  EXPECT_TRUE(opponentBall->bTargetReady);
+  EXPECT_EQ(Opponent()->shotDuringP1 + Opponent()->shotDuringP2, 0);
+  EXPECT_GT(Scores()->score, 0);
+}
+
+TEST_F(HoopMatch, PowerIsUsedOnceAndPaysItsBonus) {
+  Launch();
+  Command("powers|{\"powers\":[{\"type\":\"power_1\",\"value\":3}]}");
+  Command("challenge|c1|27");
+  auto& autoplay = Autoplay(AutoplayMode::Power);
+  ASSERT_TRUE(RunUntilEvent("usedPower", 40));
+  EXPECT_TRUE(autoplay.powerTapped);
+  auto* power = Game()->mHoopPower.Get();
+  ASSERT_TRUE(power->inPower);
+  // The next basket pays the bonus on top of its points: watch the score jump while the power is on.
+  const int before = Scores()->score;
+  ASSERT_TRUE(RunUntil([&] { return !power->inPower; }, 20));
+  const int gained = Scores()->score - before;
+  EXPECT_TRUE(gained == 0 || gained >= 3 + 1) << gained;
+  ASSERT_TRUE(RunUntilEventPrefix("end|", 100));
+  EXPECT_EQ(Count("usedPower"), 1);
+  EXPECT_EQ(EndTexts().back(), "end|" + std::to_string(Scores()->score) + "|1");
+}
+
+TEST_F(HoopMatch, PowerButtonDoesNothingBeforePlay) {
+  Launch();
+  Command("powers|{\"powers\":[{\"type\":\"power_1\",\"value\":3}]}");
+  Command("challenge|c1|27");
+  ASSERT_TRUE(RunUntilState(GameState::TUTO, 5));
+  Game()->mHoopPower->ClickPower();
+  rt.RunFrames(2);
+  EXPECT_EQ(Count("usedPower"), 0);
+  EXPECT_FALSE(Game()->mHoopPower->inPower);
+}
+
+TEST_F(HoopMatch, PoweredBasketAddsTheTruncatedValue) {
+  StartChallenge(27);
+  auto* power = Game()->mHoopPower.Get();
+  auto* combo = Game()->mBallPlayer->GetComponent<ComboScript>();
+  combo->cSerie = 0;
+  combo->cCombo = EnumCombo::LEVEL_0;
+  power->value = 2.9f;
+  const int before = Scores()->score;
+  combo->GetScore(false, false, true);
+  EXPECT_EQ(Scores()->score - before, 2 + 1);
+}
+
+TEST_F(HoopMatch, BackgroundAndResumeAdvanceTheClockAndTheOpponentCatchesUp) {
+  StartChallenge(165);
+  ASSERT_TRUE(RunUntilClock(5, 10));
+  auto* timer = Timer();
+  auto* ia = Opponent();
+  const int clock = timer->currentTime;
+  const int index = ia->currentIndex;
+  Command("appInBackground");
+  rt.RunFrames(1);
+  Away(12);
+  Command("appOnResume");
+  rt.RunFrames(1);
+  EXPECT_EQ(timer->currentTime, clock + 12);
+  // 12 s at 1.9 s a shot: six planned shots booked.
+  EXPECT_EQ(ia->currentIndex, index + 6);
+  EXPECT_EQ(ia->iaState, HoopIA::WAITING_TO_PLAY);
+  // The engine's own pause does the same and holds the opponent while away.
+  const int clock2 = timer->currentTime;
+  rt.Pause(true);
+  EXPECT_EQ(ia->iaState, HoopIA::PAUSE);
+  Away(3);
+  rt.Pause(false);
+  EXPECT_EQ(timer->currentTime, clock2 + 3);
+  ASSERT_TRUE(RunUntilEventPrefix("end|", 100));
+  EXPECT_EQ(Count("ghostEnd"), 1);
+}
+
+TEST_F(HoopMatch, PauseAcrossThePhaseSwitchBooksFromBothLists) {
+  StartChallenge(165);
+  ASSERT_TRUE(RunUntilClock(25, 40));
+  auto* ia = Opponent();
+  const int index = ia->currentIndex;
+  ASSERT_LT(index + 3, static_cast<int>(ia->cCombo.size()));
+  rt.Pause(true);
+  Away(10);
+  rt.Pause(false);
+  EXPECT_EQ(Timer()->currentTime, 35);
+  EXPECT_EQ(ia->currentIndex, 2);
+  EXPECT_EQ(ia->currentListCombo, ia->cComboDouble);
+  EXPECT_EQ(Game()->state, EnumComboStep::SPEED);
+  EXPECT_EQ(engine::FindObjectOfType<HoopHoopController>()->mHoop, MovingHoop::READY_TO_MOVE);
+}
+
+TEST_F(HoopMatch, ResumeWithoutAnAbsenceAddsNothing) {
+  StartChallenge(27);
+  ASSERT_TRUE(RunUntilClock(3, 10));
+  const int clock = Timer()->currentTime;
+  const int index = Opponent()->currentIndex;
+  Away(20);  // the wall clock moves, but the app never went away
+  Command("appOnResume");
+  rt.RunFrames(1);
+  rt.Pause(false);
+  EXPECT_EQ(Timer()->currentTime, clock);
+  EXPECT_EQ(Opponent()->currentIndex, index);
+  // One absence reported twice (system and host) counts once.
+  Command("appInBackground");
+  rt.RunFrames(1);
+  rt.Pause(true);
+  Away(4);
+  rt.Pause(false);
+  Command("appOnResume");
+  rt.RunFrames(1);
+  EXPECT_EQ(Timer()->currentTime, clock + 4);
+}
+
+TEST_F(HoopMatch, LongAbsenceEndsTheMatchOnceAndLaterResumesChangeNothing) {
+  StartChallenge(27);
+  ASSERT_TRUE(RunUntilClock(20, 30));
+  Command("appInBackground");
+  rt.RunFrames(1);
+  Away(100);
+  Command("appOnResume");
+  rt.RunFrames(1);
+  EXPECT_EQ(Timer()->currentTime, 90);
+  EXPECT_EQ(Game()->gameState, GameState::GAMEOVER);
+  ASSERT_TRUE(RunUntilEvent("ghostEnd", 4));
+  EXPECT_EQ(EndTexts().size(), 1u);
+  Command("appInBackground");
+  rt.RunFrames(1);
+  Away(30);
+  Command("appOnResume");
+  rt.RunSeconds(4);
+  EXPECT_EQ(Timer()->currentTime, 90);
+  EXPECT_EQ(EndTexts().size(), 1u);
+  EXPECT_EQ(Count("ghostEnd"), 1);
+}
+
+TEST_F(HoopMatch, AnAimWithoutRealSpeedSkipsTheThrow) {
+  StartChallenge(27);
+  auto* ball = Opponent()->IABall.Get();
+  ASSERT_TRUE(RunUntil([&] { return ball->bTargetReady && Opponent()->iaState == HoopIA::WAITING_TO_PLAY; }, 10));
+  ball->LaunchAngle = 1;  // far too flat to rise to the rim
+  EXPECT_FALSE(ball->Launch());
+  EXPECT_TRUE(ball->bTargetReady);
+  const auto v = ball->rigid->Velocity();
+  EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+  // The opponent carries on with its plan instead of waiting for a ball that never flew.
+  const int index = Opponent()->currentIndex;
+  ASSERT_TRUE(RunUntil([&] { return Opponent()->currentIndex > index + 1; }, 15));
+  EXPECT_TRUE(ball->bTargetReady);
+  EXPECT_EQ(Opponent()->iaState, HoopIA::WAITING_TO_PLAY);
+}
+
+TEST_F(HoopMatch, ShortAndDownwardSwipesThrowNothing) {
+  Launch();
+  Command("training");
+  ASSERT_TRUE(RunUntilState(GameState::TUTO, 5));
+  rt.RunFrames(30);
+  auto* ball = Game()->mBallPlayer.Get();
+  auto& input = engine::Input::Current();
+  const float x = ball->currentPosition.x;
+  input.InjectSwipe({540, 300}, {540 + x, 399}, 4);  // 99 px
+  rt.RunFrames(8);
+  EXPECT_TRUE(ball->bTargetReady);
+  input.InjectSwipe({540, 1200}, {540, 400}, 4);
+  rt.RunFrames(8);
+  EXPECT_TRUE(ball->bTargetReady);
+  input.InjectSwipe({540, 300}, {540 + x, 1300}, 4);
+  rt.RunFrames(8);
+  EXPECT_FALSE(ball->bTargetReady);
+  // The tutorial throw lands and the countdown begins.
+  ASSERT_TRUE(RunUntilState(GameState::DECOUNT, 10));
+  EXPECT_EQ(Scores()->score, 0);
+}
+
+TEST_F(HoopMatch, APoorSwipeMissesAndTheBallComesBack) {
+  Launch();
+  Command("training");
+  auto& autoplay = Autoplay(AutoplayMode::Play);
+  ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 30));
+  autoplay.aim = HoopAutoplay::Aim::Bad;
+  const int swipes = autoplay.swipes;
+  ASSERT_TRUE(RunUntil([&] { return autoplay.swipes >= swipes + 6; }, 40));
+  ASSERT_TRUE(RunUntil([&] { return Game()->mBallPlayer->bTargetReady; }, 5));
+  EXPECT_EQ(Scores()->score, 0);
+}
+
+}  // namespace
