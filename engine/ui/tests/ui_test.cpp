@@ -337,3 +337,24 @@ TEST_F(UiTest, ScreenCenterOfAnElementIsWhereATapHitsIt) {
 }
 
 }  // namespace
+
+#include "engine/ui/input_field.h"
+
+namespace {
+
+TEST(InputFieldTest, SubmitChangesTheTextAndEndsTheEdit) {
+  Runtime rt;
+  auto& field = GameObject::Create("f").AddComponent<InputField>();
+  Lines seen;
+  field.onValueChanged.Add([&](const std::string& s) { seen.push_back("changed " + s); });
+  field.onEndEdit.Add([&](const std::string& s) { seen.push_back("end " + s); });
+  field.SetTextWithoutNotify("5");
+  field.Submit("7.5");
+  field.SetText("7.5");
+  field.interactable = false;
+  field.Submit("9");
+  EXPECT_EQ(seen, (Lines{"changed 7.5", "end 7.5"}));
+  EXPECT_EQ(field.text(), "7.5");
+}
+
+}  // namespace
