@@ -107,12 +107,12 @@ void TweenHandle::SetEaseImpl(Ease ease, float overshoot, float period) const {
     t->ease = ease;
     t->overshoot = overshoot;
     t->period = period;
-    t->easeCurve.reset();
+    if (t->extras) t->extras->easeCurve.reset();
   }
 }
 
 void TweenHandle::SetEaseCurveImpl(const AnimationCurve& curve) const {
-  if (detail::TweenBase* t = Resolve()) t->easeCurve = curve;
+  if (detail::TweenBase* t = Resolve()) t->MutableExtras().easeCurve = curve;
 }
 
 void TweenHandle::SetDelayImpl(float seconds) const {
@@ -154,7 +154,7 @@ void TweenHandle::SetTargetKeyImpl(const void* key) const {
 }
 
 void TweenHandle::SetCallback(int which, TweenCallback callback) const {
-  if (detail::TweenBase* t = Resolve(); t && which >= 0 && which < 5) t->callbacks[which] = std::move(callback);
+  if (detail::TweenBase* t = Resolve(); t && which >= 0 && which < 5) t->MutableExtras().callbacks[which] = std::move(callback);
 }
 
 void TweenHandle::PauseImpl() const {
@@ -218,6 +218,7 @@ detail::TweenBase* Joinable(detail::SequenceTween& seq, const TweenHandle& h) {
   }
   t->parent = &seq;
   t->playing = true;
+  seq.manager->MarkDirty();
   return t;
 }
 }  // namespace

@@ -66,6 +66,8 @@ void TweenManager::AfterRoutines() {
 }
 
 void TweenManager::Sweep() {
+  if (!dirty_) return;
+  dirty_ = false;
   std::erase_if(running_, [this](uint32_t slot) {
     detail::TweenBase* t = slots_[slot].tween.get();
     if (!t) return true;

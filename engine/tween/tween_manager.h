@@ -24,6 +24,8 @@ class TweenManager : public RuntimeSystem {
   int KillAll(bool complete);
   bool IsTweening(const void* key) const;
   int ActiveCount() const;
+  // A tween was killed or joined a sequence: the running list needs a sweep.
+  void MarkDirty() { dirty_ = true; }
 
   // Internal, for the tween makers and handles.
   template <class T>
@@ -51,6 +53,7 @@ class TweenManager : public RuntimeSystem {
   // Top-level tweens in creation order.
   std::vector<uint32_t> running_;
   bool inPass_ = false;
+  bool dirty_ = false;
 };
 
 }  // namespace engine

@@ -246,7 +246,7 @@ Tween DelayedCall(float delay, TweenCallback callback) {
   t.hasFrom = true;
   t.ease = Ease::Linear;
   t.delay = delay > 0 ? delay : 0;
-  t.callbacks[detail::TweenBase::kComplete] = std::move(callback);
+  t.MutableExtras().callbacks[detail::TweenBase::kComplete] = std::move(callback);
   return Handle(t);
 }
 

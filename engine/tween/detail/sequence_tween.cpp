@@ -41,7 +41,7 @@ void SequenceTween::RenderItem(Item& item, double position, bool forward) {
 }
 
 void SequenceTween::Render(double position, int) {
-  const bool plain = ease == Ease::Linear && !easeCurve;
+  const bool plain = ease == Ease::Linear && !EaseCurve();
   const double p = duration > 0 && !plain ? duration * EasedProgress(position) : position;
   const double prev = lastPosition;
   const bool forward = p >= prev;

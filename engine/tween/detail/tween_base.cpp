@@ -39,7 +39,7 @@ bool TweenBase::FireFunction(TweenCallback& f) {
 
 bool TweenBase::Fire(Callback which) {
   if (which == kKill) {
-    FireFunction(callbacks[kKill]);
+    if (extras) FireFunction(extras->callbacks[kKill]);
     return false;
   }
   if (which == kComplete) {
@@ -47,13 +47,14 @@ bool TweenBase::Fire(Callback which) {
     if (completeFired) return !Dead();
     completeFired = true;
   }
-  return FireFunction(callbacks[which]);
+  return extras ? FireFunction(extras->callbacks[which]) : !Dead();
 }
 
 void TweenBase::Kill(bool fireKillCallback) {
   if (killed) return;
   killed = true;
   playing = false;
+  if (manager) manager->MarkDirty();
   if (fireKillCallback) Fire(kKill);
 }
 
@@ -90,9 +91,9 @@ void TweenBase::Update(double dt) {
 
 float TweenBase::EasedProgress(double position) const {
   float raw = duration > 0 ? static_cast<float>(std::clamp(position / duration, 0.0, 1.0)) : 1.0f;
-  if (easeCurve) {
-    float last = easeCurve->LastKeyTime();
-    return easeCurve->Evaluate(raw * (last > 0 ? last : 1.0f));
+  if (const AnimationCurve* curve = EaseCurve()) {
+    float last = curve->LastKeyTime();
+    return curve->Evaluate(raw * (last > 0 ? last : 1.0f));
   }
   return Easing::Evaluate(ease, raw, overshoot, period);
 }

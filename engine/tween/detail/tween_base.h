@@ -21,36 +21,43 @@ class TweenBase {
  public:
   virtual ~TweenBase() = default;
 
-  // Settings.
-  double delay = 0;
+  // Hot state first: the frame pass reads little else.
   double duration = 0;
+  double elapsed = 0;  // delay excluded, loops included
+  double delay = 0;
+  double delayElapsed = 0;
   int loops = 1;
+  int completedLoops = 0;
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
-  float overshoot = Easing::kDefaultOvershoot;
-  float period = 0;
-  std::optional<AnimationCurve> easeCurve;
-  bool unscaled = false;
-  bool speedBased = false;
-  bool relative = false;
-  bool autoKill = true;
-  const void* targetKey = nullptr;
-  std::shared_ptr<LifeBlock> targetLife;
-  TweenCallback callbacks[5];  // start, update, step complete, complete, kill
-
-  // State.
   bool playing = true;
   bool started = false;
   bool complete = false;
   bool killed = false;
   bool completeFired = false;
-  double delayElapsed = 0;
-  double elapsed = 0;  // delay excluded, loops included
-  int completedLoops = 0;
+  bool unscaled = false;
+  bool speedBased = false;
+  bool relative = false;
+  bool autoKill = true;
+  float overshoot = Easing::kDefaultOvershoot;
+  float period = 0;
   SequenceTween* parent = nullptr;
+  TweenManager* manager = nullptr;
+  std::shared_ptr<LifeBlock> targetLife;
+  const void* targetKey = nullptr;
   uint32_t slot = 0;
   uint32_t generation = 0;
-  TweenManager* manager = nullptr;
+  // Callbacks and a curve ease live apart: most tweens have neither, and the frame pass stays on fewer cache lines.
+  struct Extras {
+    TweenCallback callbacks[5];  // start, update, step complete, complete, kill
+    std::optional<AnimationCurve> easeCurve;
+  };
+  std::unique_ptr<Extras> extras;
+  Extras& MutableExtras() {
+    if (!extras) extras = std::make_unique<Extras>();
+    return *extras;
+  }
+  const AnimationCurve* EaseCurve() const { return extras && extras->easeCurve ? &*extras->easeCurve : nullptr; }
 
   enum Callback { kStart, kUpdate, kStepComplete, kComplete, kKill };
 
