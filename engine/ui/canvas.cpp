@@ -8,14 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace engine {
 namespace {
 
 Canvas* EnabledCanvasAbove(const Transform& t) {
   for (Transform* p = t.Parent(); p; p = p->Parent())
-    for (Canvas* c : p->gameObject.GetComponents<Canvas>())
-      if (c->Enabled()) return c;
+    if (Canvas* c = ui_lookup::FirstEnabled<Canvas>(p->gameObject)) return c;
   return nullptr;
 }
 

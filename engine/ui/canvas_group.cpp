@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace engine {
 namespace {
@@ -8,13 +9,14 @@ namespace {
 template <class F>
 void WalkGroups(const GameObject& obj, F&& f) {
   for (const Transform* t = &obj.transform; t; t = t->Parent()) {
-    bool stop = false;
-    for (CanvasGroup* g : t->gameObject.GetComponents<CanvasGroup>()) {
-      if (!g->Enabled()) continue;
-      if (!f(*g)) return;
-      stop = stop || g->ignoreParentGroups;
-    }
-    if (stop) return;
+    bool stop = false, go = true;
+    ui_lookup::ForEach<CanvasGroup>(t->gameObject, [&](CanvasGroup& g) {
+      if (!g.Enabled()) return true;
+      go = f(g);
+      stop = stop || g.ignoreParentGroups;
+      return go;
+    });
+    if (stop || !go) return;
   }
 }
 

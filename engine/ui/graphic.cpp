@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace engine {
 
@@ -25,8 +26,7 @@ RectTransform& Graphic::rectTransform() const { return RectOf(gameObject); }
 
 Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform; t; t = t->Parent())
-    for (Canvas* c : t->gameObject.GetComponents<Canvas>())
-      if (c->Enabled()) return c;
+    if (Canvas* c = ui_lookup::FirstEnabled<Canvas>(t->gameObject)) return c;
   return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_lookup.h"
 
 namespace engine::RectTransformUtility {
 namespace {
@@ -65,11 +66,11 @@ Vector2 ScreenCenterOf(const RectTransform& rect) {
   SyncChain(rect);
   const Camera* camera = nullptr;
   for (const Transform* t = &rect.transform; t; t = t->Parent())
-    for (Canvas* c : t->gameObject.GetComponents<Canvas>())
-      if (c->Enabled()) {
-        c->rootCanvas().RefreshLayout();
-        camera = c->rootCanvas().EventCamera();
-      }
+    if (Canvas* c = ui_lookup::FirstEnabled<Canvas>(t->gameObject)) {
+      c->rootCanvas().RefreshLayout();
+      camera = c->rootCanvas().EventCamera();
+      break;
+    }
   SyncChain(rect);
   Rect r = rect.rect();
   return WorldToScreenPoint(camera, rect.transform.TransformPoint({r.center().x, r.center().y, 0}));
