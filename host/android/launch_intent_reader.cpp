@@ -55,6 +55,7 @@ LaunchExtraRead ReadLaunchExtra(JNIEnv* env, jobject activity, std::string_view 
   LocalRef extras(env, CallObject(env, intent.get(), "getExtras", "()Landroid/os/Bundle;", failure));
   if (!failure.empty()) return {Status::ExtrasFailed, failure};
   if (!extras.get()) return {Status::NoExtras, {}};
+  if (key.empty()) return {Status::Found, {}};
 
   LocalRef keyText(env, ToJava(env, key));
   if (!keyText.get()) return {Status::ReadFailed, TakeJavaException(env).value_or("out of memory")};

@@ -11,12 +11,12 @@
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "host/common/host_session.h"
-#include "host/common/launch_intent.h"
+#include "host/common/launch_intent_adapter.h"
 
 struct vessa_runtime {
   std::unique_ptr<host::HostSession> session;
-  // The extras handed in through vessa_set_launch_extra; no value means no intent extras at all.
-  std::optional<std::map<std::string, std::string, std::less<>>> extras;
+  // The extras handed in through vessa_set_launch_extra.
+  std::map<std::string, std::string, std::less<>> extras;
 };
 
 namespace {
@@ -50,8 +50,8 @@ void Guarded(vessa_runtime* rt, const char* where, F&& f) {
 engine::Input& InputOf(host::HostSession& s) { return s.Runtime().System<engine::Input>(); }
 
 void UseExtras(vessa_runtime* rt) {
-  // The reader keeps its own copy: later changes apply to the next read.
-  rt->session->SetLaunchIntentReader(host::FixedLaunchExtras(rt->extras));
+  // The intent keeps its own copy: later changes apply to the next read.
+  rt->session->SetLaunchIntent(std::make_shared<MapLaunchIntent>(rt->extras));
 }
 
 }  // namespace
@@ -230,23 +230,22 @@ void vessa_set_network_reachable(vessa_runtime* rt, int reachable) {
 
 void vessa_set_launch_extra(vessa_runtime* rt, const char* key, const char* value) {
   Guarded(rt, "launch extra", [&](host::HostSession&) {
-    if (!rt->extras) rt->extras.emplace();
-    (*rt->extras)[Text(key)] = Text(value);
+    rt->extras[Text(key)] = Text(value);
     UseExtras(rt);
   });
 }
 
 void vessa_clear_launch_extras(vessa_runtime* rt) {
   Guarded(rt, "launch extras", [&](host::HostSession&) {
-    rt->extras.reset();
+    rt->extras.clear();
     UseExtras(rt);
   });
 }
 
 void vessa_set_launch_reader(vessa_runtime* rt, vessa_launch_reader_fn fn, void* user) {
   Guarded(rt, "launch reader", [&](host::HostSession& s) {
-    if (!fn) return s.SetLaunchIntentReader(nullptr);
-    s.SetLaunchIntentReader([fn, user](std::string_view key) {
+    if (!fn) return s.SetLaunchIntent(nullptr);
+    s.SetLaunchIntent(host::ReaderLaunchIntent([fn, user](std::string_view key) {
       using Status = host::LaunchExtraRead::Status;
       const std::string keyText(key);
       const char* text = nullptr;
@@ -266,7 +265,7 @@ void vessa_set_launch_reader(vessa_runtime* rt, vessa_launch_reader_fn fn, void*
           break;
       }
       throw std::runtime_error(text ? text : "the launch intent could not be read");
-    });
+    }));
   });
 }
 

@@ -86,7 +86,8 @@ VESSA_API void vessa_set_launch_extra(vessa_runtime* rt, const char* key, const 
 VESSA_API void vessa_clear_launch_extras(vessa_runtime* rt);
 
 /* Or a reader that the host answers when a scene asks for one extra: it sets *text to the value or to the
-   failure's message, a text that must live until the reader is called again or the runtime is destroyed. */
+   failure's message, a text that must live until the reader is called again or the runtime is destroyed. An
+   empty key asks only whether the intent carries extras (VESSA_EXTRA_FOUND when it does). */
 typedef enum vessa_extra_status {
   VESSA_EXTRA_FOUND = 0,         /* *text is the value */
   VESSA_EXTRA_MISSING = 1,       /* the extras lack the key */

@@ -70,7 +70,7 @@ int RunHostProgram(const std::vector<std::string_view>& args, std::istream& stan
 
   auto session = std::make_unique<HostSession>(SettingsFrom(o));
   std::map<std::string, std::string, std::less<>> extras(o.launchExtras.begin(), o.launchExtras.end());
-  if (!o.launchExtras.empty()) session->SetLaunchIntentReader(FixedLaunchExtras(std::move(extras)));
+  if (!o.launchExtras.empty()) session->SetLaunchIntent(std::make_shared<MapLaunchIntent>(std::move(extras)));
   ScriptRunner runner(*session, [&out](const std::string& line) { out << line << '\n'; });
   if (o.autoplay) session->SetAutoplay(AutoplayMode::Play);
 

@@ -49,13 +49,10 @@ HostSession::HostSession(const HostSettings& settings, std::vector<GameEntry> ga
   hookup.debugBaseUrl = settings.debugBaseUrl;
   hookup.prodBaseUrl = settings.prodBaseUrl;
   hookup.accessToken = settings.accessToken;
-  hookup.readLaunchExtra = [this](std::string_view key) {
-    if (!launchReader_) return std::optional<LaunchExtraRead>();
-    return std::optional<LaunchExtraRead>(launchReader_(key));
-  };
   InstallBridge(rt, std::move(hookup));
-  // The host app opens on the launcher.
+  // The app opens on the launcher: one frame builds it, so the first command finds its bridge objects.
   rt.scenes.LoadScene(0);
+  rt.Tick();
 }
 
 HostSession::~HostSession() {
@@ -64,6 +61,10 @@ HostSession::~HostSession() {
 }
 
 void HostSession::SetLogSink(LogSink sink) { logSink_ = std::move(sink); }
+
+void HostSession::SetLaunchIntent(std::shared_ptr<LaunchIntent> intent) {
+  ::SetLaunchIntent(*rt_, std::move(intent));
+}
 
 void HostSession::OnMessage(std::string text) { PostAndroidMessage(*rt_, std::move(text)); }
 

@@ -8,7 +8,7 @@
 #include "bridge/game_catalog.h"
 #include "engine/core/runtime.h"
 #include "host/common/host_settings.h"
-#include "host/common/launch_intent.h"
+#include "bridge/launch_intent.h"
 
 namespace host {
 
@@ -34,8 +34,8 @@ class HostSession {
   // Without a log sink, lines go to standard error.
   void SetLogSink(LogSink sink);
   void SetRequestObserver(RequestObserver observer) { requestObserver_ = std::move(observer); }
-  // Without a reader there is no launch intent (a platform without one).
-  void SetLaunchIntentReader(LaunchIntentReader reader) { launchReader_ = std::move(reader); }
+  // Without one there is no launch intent to read (a platform without one).
+  void SetLaunchIntent(std::shared_ptr<LaunchIntent> intent);
 
   // The entry points; the text is handled between frames, at the start of the next one.
   void OnMessage(std::string text);
@@ -60,7 +60,6 @@ class HostSession {
   EventSink eventSink_;
   LogSink logSink_;
   RequestObserver requestObserver_;
-  LaunchIntentReader launchReader_;
   AutoplayMode autoplay_ = AutoplayMode::Off;
   int gameSceneHandle_ = 0;
   const GameEntry* gameEntry_ = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +18,8 @@ struct LaunchExtraRead {
   std::string text;
 };
 
-// Reads one extra when a scene asks for it. Throws when the intent itself cannot be reached.
+// Reads one extra when a scene asks for it; an empty key asks only whether there are extras (Found when there
+// are). Throws when the intent itself cannot be reached.
 using LaunchIntentReader = std::function<LaunchExtraRead(std::string_view key)>;
-
-// A reader over extras known up front (the command line, the C interface); no value means no extras at all.
-LaunchIntentReader FixedLaunchExtras(std::optional<std::map<std::string, std::string, std::less<>>> extras);
 
 }  // namespace host

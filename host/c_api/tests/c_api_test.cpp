@@ -95,14 +95,15 @@ TEST(CApi, ConfigurationReachesTheRuntime) {
   config.utc_ticks = 1714564800LL * 10'000'000;
   Captured c;
   vessa_runtime* rt = Create(c, &config);
+  const double opened = vessa_realtime(rt);
   vessa_tick(rt, 4);
-  EXPECT_DOUBLE_EQ(vessa_realtime(rt), 0.2);
+  EXPECT_NEAR(vessa_realtime(rt) - opened, 0.2, 1e-9);
   vessa_application_pause(rt, 1);
   vessa_tick(rt, 4);
-  EXPECT_DOUBLE_EQ(vessa_realtime(rt), 0.2);
+  EXPECT_NEAR(vessa_realtime(rt) - opened, 0.2, 1e-9);
   vessa_application_pause(rt, 0);
   vessa_tick(rt, 1);
-  EXPECT_DOUBLE_EQ(vessa_realtime(rt), 0.25);
+  EXPECT_NEAR(vessa_realtime(rt) - opened, 0.25, 1e-9);
   EXPECT_EQ(vessa_key(rt, "Space"), 1);
   EXPECT_EQ(vessa_key(rt, "NotAKey"), 0);
   vessa_destroy(rt);

@@ -15,13 +15,15 @@ class FrameEvents : public engine::RuntimeSystem {
  public:
   explicit FrameEvents(engine::Runtime& rt) : rt_(rt) {}
   void BeginFrame() override {
+    ++frames_;
     for (auto& [frame, text] : plan)
-      if (frame == rt_.time.FrameCount()) rt_.host.Send(text);
+      if (frame == frames_) rt_.host.Send(text);
   }
   std::vector<std::pair<int64_t, std::string>> plan;
 
  private:
   engine::Runtime& rt_;
+  int64_t frames_ = 0;  // since this system joined
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -32,9 +34,11 @@ class ScriptRunnerTest : public ::testing::Test {
     std::string error;
     return runner.RunLine(line, error);
   }
-  int64_t Frames() { return session.Runtime().time.FrameCount(); }
+  // Frames since the session opened its launcher.
+  int64_t Frames() { return session.Runtime().time.FrameCount() - openedAt; }
 
   HostSession session{HostSettings{}};
+  const int64_t openedAt = session.Runtime().time.FrameCount();
   std::vector<std::string> out;
   ScriptRunner runner;
 };

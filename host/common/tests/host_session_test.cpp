@@ -1,0 +1,203 @@
+#include "host/common/host_session.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bridge/backend_settings.h"
+#include "bridge/bridge_objects.h"
+#include "bridge/generic_game_controller.h"
+#include "bridge/sdk_controller.h"
+#include "bridge/vessa_message_manager.h"
+#include "host/common/launch_intent_adapter.h"
+#include "engine/net/http_client.h"
+#include "host/common/all_games.h"
+
+namespace host {
+namespace {
+
+struct Captured {
+  std::vector<std::string> logs;
+  std::vector<std::string> events;
+  std::vector<std::string> requests;
+  std::vector<std::string> Starting(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (auto& l : logs)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+};
+
+void Capture(HostSession& s, Captured& c) {
+  s.SetLogSink([&c](engine::LogLevel, std::string_view text) { c.logs.emplace_back(text); });
+  s.SetEventSink([&c](std::string_view text) { c.events.emplace_back(text); });
+  s.SetRequestObserver([&c](std::string_view method, std::string_view url, std::string_view body) {
+    c.requests.push_back(std::string(method) + " " + std::string(url) + " " + std::string(body));
+  });
+}
+
+TEST(AllGames, EveryGameHasAUniqueIdASceneAndAnAutoplay) {
+  std::set<std::string> ids, scenes;
+  for (const GameEntry& g : AllGames()) {
+    EXPECT_TRUE(ids.insert(g.id).second) << g.id;
+    EXPECT_TRUE(scenes.insert(g.sceneName).second) << g.sceneName;
+    EXPECT_TRUE(g.build) << g.id;
+    EXPECT_TRUE(g.attachAutoplay) << g.id;
+  }
+  EXPECT_TRUE(SendsGhostEnd("kelp_hoop"));
+  EXPECT_FALSE(SendsGhostEnd("kelp_dino_runner"));
+}
+
+TEST(HostSession, BothEntryPointsKeepOneOrderBetweenFrames) {
+  HostSession session{HostSettings{}};
+  Captured c;
+  Capture(session, c);
+  session.OnMessage("language|a");
+  session.OnRNMessage("language|b");
+  session.OnMessage("language|c");
+  EXPECT_TRUE(c.Starting("Message(").empty());
+  session.Tick();
+  EXPECT_EQ(c.Starting("Message("), (std::vector<std::string>{"Message(Android) => language|a",
+                                                             "Message(iOS) => language|b",
+                                                             "Message(Android) => language|c"}));
+}
+
+TEST(HostSession, BackendSettingsReachTheBridgeAndRequestsAreObservedWithoutTheToken) {
+  HostSettings settings;
+  settings.debugBaseUrl = "http://127.0.0.1:9/debug";
+  settings.prodBaseUrl = "http://127.0.0.1:9/prod";
+  settings.accessToken = "sekret-token";
+  HostSession session{settings};
+  Captured c;
+  Capture(session, c);
+  const BackendSettings& backend = GetBackendSettings(session.Runtime());
+  EXPECT_EQ(backend.debugUrl, "http://127.0.0.1:9/debug");
+  EXPECT_EQ(backend.prodUrl, "http://127.0.0.1:9/prod");
+  EXPECT_EQ(backend.accessToken, "sekret-token");
+
+  session.SetNetworkReachable(false);
+  session.Runtime().System<engine::HttpClient>().Post("http://127.0.0.1:9/debug/x", "{\"a\":1}",
+                                                      {{"Authorization", "sekret-token"}});
+  session.Tick(2);
+  EXPECT_EQ(c.requests, (std::vector<std::string>{"POST http://127.0.0.1:9/debug/x {\"a\":1}"}));
+  for (auto& l : c.logs) EXPECT_EQ(l.find("sekret-token"), std::string::npos) << l;
+}
+
+// A game of the test's own: its autoplay attachments are what the session decides.
+struct Attach {
+  std::string scene;
+  AutoplayMode mode;
+  bool operator==(const Attach&) const = default;
+};
+std::vector<Attach>* attached = nullptr;
+
+std::vector<GameEntry> FakeGames() {
+  return {{"fake_game", "fake_scene", [](engine::Scene&) {},
+           [](engine::Scene& scene, AutoplayMode mode) { attached->push_back({scene.Name(), mode}); }}};
+}
+
+TEST(HostSession, AutoplayFollowsEachNewGameScene) {
+  std::vector<Attach> calls;
+  attached = &calls;
+  HostSession session{HostSettings{}, FakeGames()};
+  Captured c;
+  Capture(session, c);
+  session.SetAutoplay(AutoplayMode::Play);
+  session.Tick(2);
+  EXPECT_TRUE(calls.empty()) << "the launcher is no game";
+  session.OnMessage("launch|fake_game|debug");
+  session.Tick(30);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], (Attach{"fake_scene", AutoplayMode::Play}));
+  session.SetAutoplay(AutoplayMode::Power);
+  session.SetAutoplay(AutoplayMode::Off);
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1].mode, AutoplayMode::Power);
+  EXPECT_EQ(calls[2].mode, AutoplayMode::Off);
+  // Off stays off in the next scene; on again follows it.
+  session.OnMessage("retry");
+  session.Tick(5);
+  EXPECT_EQ(calls.size(), 3u);
+  session.SetAutoplay(AutoplayMode::Play);
+  session.OnMessage("retry");
+  session.Tick(5);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[4], (Attach{"fake_scene", AutoplayMode::Play}));
+  attached = nullptr;
+}
+
+// A minimal game with the bridge's objects, so its scene reads the launch intent as a game scene does.
+class ReadyController : public GenericGameController {
+ public:
+  void GameLaunched() override { VessaMessageManager::SendMessageToRN("gameReady"); }
+};
+
+std::vector<GameEntry> BridgedGame() {
+  return {{"bridged_game", "bridged_scene",
+           [](engine::Scene& scene) {
+             auto& controller = engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
+             AddBridgeObjects(scene, controller);
+           },
+           [](engine::Scene&, AutoplayMode) {}}};
+}
+
+LaunchIntentReader Answer(LaunchExtraRead::Status status, std::string text, bool extrasFail = false) {
+  return [=](std::string_view key) {
+    if (key.empty())
+      return extrasFail ? LaunchExtraRead{LaunchExtraRead::Status::ExtrasFailed, text}
+                        : LaunchExtraRead{LaunchExtraRead::Status::Found, {}};
+    return LaunchExtraRead{status, text};
+  };
+}
+
+TEST(HostSession, TheLaunchIntentReachesTheBackendClientOfAGameScene) {
+  using Status = LaunchExtraRead::Status;
+  struct Case {
+    const char* name;
+    std::shared_ptr<LaunchIntent> intent;
+    std::optional<std::string> challengeId;
+    const char* logged;  // an error line holding this, or none
+  } cases[] = {
+      {"map with the extra", std::make_shared<MapLaunchIntent>(std::map<std::string, std::string, std::less<>>{
+                                 {"challenge_id", "c-42"}}),
+       "c-42", nullptr},
+      {"map without it", std::make_shared<MapLaunchIntent>(std::map<std::string, std::string, std::less<>>{
+                             {"other", "x"}}),
+       std::nullopt, nullptr},
+      {"found", ReaderLaunchIntent(Answer(Status::Found, "c-7")), "c-7", nullptr},
+      {"missing", ReaderLaunchIntent(Answer(Status::Missing, {})), std::nullopt, nullptr},
+      {"read fails", ReaderLaunchIntent(Answer(Status::ReadFailed, "getString broke")), "", "getString broke"},
+      {"extras fail", ReaderLaunchIntent(Answer(Status::Found, "getExtras broke", true)), std::nullopt,
+       "getExtras broke"},
+      {"intent unreachable",
+       ReaderLaunchIntent([](std::string_view) -> LaunchExtraRead { throw std::runtime_error("no intent here"); }),
+       std::nullopt, "no intent here"},
+  };
+  for (auto& c : cases) {
+    HostSession session{HostSettings{}, BridgedGame()};
+    Captured captured;
+    std::vector<std::string> errors;
+    Capture(session, captured);
+    session.SetLogSink([&errors](engine::LogLevel level, std::string_view text) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    session.SetLaunchIntent(c.intent);
+    session.OnMessage("launch|bridged_game|debug");
+    for (int i = 0; i < 60 && captured.events.empty(); ++i) session.Tick();
+    ASSERT_EQ(captured.events, (std::vector<std::string>{"gameReady"})) << c.name;
+    SDKController* sdk = SDKController::Instance();
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_EQ(sdk->challenge_id, c.challengeId) << c.name;
+    bool found = false;
+    for (auto& e : errors) found = found || (c.logged && e.find(c.logged) != std::string::npos);
+    EXPECT_EQ(found, c.logged != nullptr) << c.name;
+    if (!c.logged) {
+      EXPECT_TRUE(errors.empty()) << c.name << ": " << (errors.empty() ? "" : errors[0]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace host
