@@ -39,7 +39,7 @@ class Collider : public Component {
   void OnDestroy() override;
 
  protected:
-  Collider() = default;
+  Collider();
   // The shape in the collider's own space at the given scale (centre offset not applied).
   virtual std::unique_ptr<btCollisionShape> BuildShape(Vector3 scale) const = 0;
   // The centre offset in the collider's own space.
@@ -62,6 +62,10 @@ class Collider : public Component {
   // Child slot in the attached body's compound shape, -1 when not in one.
   int childIndex_ = -1;
   bool shapeDirty_ = true;
+  bool queued_ = false;
+  // The collider's pose relative to its body (centre included) when attached.
+  Vector3 relPosition_;
+  Quaternion relRotation_;
   Vector3 builtScale_{1, 1, 1};
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;

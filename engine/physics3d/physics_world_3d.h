@@ -62,6 +62,8 @@ class PhysicsWorld3D final : public SceneSystem {
   void Remove(Collider& collider);
   void ShapeChanged(Collider& collider);
   void BodyChanged(Rigidbody& body);
+  // The matrix changed (pairs are filtered every step, so nothing to do yet).
+  void LayersChanged() {}
 
   // Internal: the library-side parts.
   struct Impl;

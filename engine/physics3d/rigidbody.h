@@ -1,14 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
+class btCollisionShape;
 class btRigidBody;
 
 namespace engine {
 
+class Collider;
 class PhysicsWorld3D;
 
 // Force: over the next step, dv = F dt / m. Acceleration: dv = a dt. Impulse: now, dv = J / m. VelocityChange:
@@ -118,8 +122,14 @@ class Rigidbody final : public Component {
   Quaternion syncedRotation_;
 
   PhysicsWorld3D* world_ = nullptr;
-  btRigidBody* body_ = nullptr;
+  std::unique_ptr<btRigidBody> body_;
+  // A compound of the solid colliders, or an empty stand-in; null when one collider's shape serves directly.
+  std::unique_ptr<btCollisionShape> ownedShape_;
+  // The solid colliders that make up the body, in child order.
+  std::vector<Collider*> parts_;
   bool shapeDirty_ = true;
+  bool inWorld_ = false;
+  bool queued_ = false;
 };
 
 }  // namespace engine
