@@ -8,6 +8,9 @@
 #include "engine/layers/layer_mask.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics.h"
+#include "engine/physics3d/raycast_hit.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -27,7 +30,12 @@ GameObject* Pick2D(const Ray& ray, int layerMask) {
   return c ? &c->gameObject : nullptr;
 }
 
-GameObject* PickWithPhysics(const Camera&, Vector2, const Ray& ray, int layerMask) { return Pick2D(ray, layerMask); }
+GameObject* PickWithPhysics(const Camera& camera, Vector2, const Ray& ray, int layerMask) {
+  RaycastHit hit;
+  if (Physics::Raycast(ray, hit, camera.farClipPlane - camera.nearClipPlane, layerMask))
+    if (Collider* c = hit.collider.Get()) return &c->gameObject;
+  return Pick2D(ray, layerMask);
+}
 
 template <class F>
 void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, F&& f) {

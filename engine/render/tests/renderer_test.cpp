@@ -183,3 +183,39 @@ TEST(ColliderPicking2D, TapOnA2DColliderDeliversMouseDownThroughTheCamera) {
 }
 
 }  // namespace
+
+#include "engine/physics3d/box_collider.h"
+
+namespace {
+
+TEST(ColliderPicking3D, TheNearestColliderAlongTheScreenRayTakesThePress) {
+  Runtime rt;
+  std::vector<std::string> log;
+  auto& camObj = GameObject::Create("cam");
+  camObj.tag = "MainCamera";
+  auto& cam = camObj.AddComponent<Camera>();
+  cam.transform.SetPosition({0, 1, -10});
+  auto& near = GameObject::Create("near");
+  near.transform.SetPosition({0, 1, 0});
+  near.AddComponent<BoxCollider>();
+  near.AddComponent<Clickable>().log = &log;
+  auto& far = GameObject::Create("far");
+  far.transform.SetPosition({0, 1, 5});
+  far.transform.SetLocalScale({4, 4, 1});
+  far.AddComponent<BoxCollider>();
+  far.AddComponent<Clickable>().log = &log;
+  rt.Tick();
+  auto& in = rt.System<Input>();
+  Vector3 s = cam.WorldToScreenPoint({0, 1, 0});
+  in.InjectTap({s.x, s.y});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"near:down", "near:up", "near:button"}));
+  log.clear();
+  // Beside the near box the far one is hit.
+  Vector3 side = cam.WorldToScreenPoint({1.5f, 1, 5});
+  in.InjectTap({side.x, side.y});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"far:down", "far:up", "far:button"}));
+}
+
+}  // namespace
