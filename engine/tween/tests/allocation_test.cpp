@@ -7,24 +7,41 @@
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESSA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VESSA_ASAN 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }
 
-// Counts every allocation in this test program.
+#ifndef VESSA_ASAN
+// Counts every allocation in this test program (the address sanitizer keeps its own allocator).
 void* operator new(std::size_t n) {
   ++allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) { return operator new(n); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace engine;
 
 namespace {
 
 TEST(TweenAllocationTest, RunningTweensAllocateNothingPerFrame) {
+#ifdef VESSA_ASAN
+  GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+#endif
   Runtime rt;
   std::vector<GameObject*> objects;
   for (int i = 0; i < 50; ++i) objects.push_back(&GameObject::Create("o"));
