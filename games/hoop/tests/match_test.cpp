@@ -24,7 +24,8 @@ TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
   const double overAt = rt.time.RealtimeSinceStartup();
   EXPECT_TRUE(EndTexts().empty());
   ASSERT_TRUE(RunUntilEventPrefix("end|", 5));
-  const int end = static_cast<int>(events.size()) - 1;
+  int end = 0;
+  while (!events[static_cast<size_t>(end)].starts_with("end|")) ++end;
   EXPECT_NEAR(eventTimes[static_cast<size_t>(end)] - overAt, 2.5, 0.05);
   const int score = Scores()->score;
   EXPECT_GT(score, 5) << "a good autoplay scores baskets";
@@ -40,6 +41,41 @@ TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
   rt.RunSeconds(5);
   EXPECT_EQ(EndTexts().size(), 1u);
   EXPECT_EQ(Count("ghostEnd"), 1);
+}
+
+// Follows every opponent throw of a match: which planned kind it was and whether it went in.
+TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
+  StartChallenge(165);
+  auto* ia = Opponent();
+  auto* ball = ia->IABall.Get();
+  int baskets[2] = {0, 0}, basketsIn[2] = {0, 0}, misses = 0, missesIn = 0;
+  bool flying = false, wasBasket = false, scored = false;
+  int phase = 0;
+  RunUntil([&] {
+    if (!flying && !ball->bTargetReady) {
+      flying = true;
+      wasBasket = ia->previousIaState == HoopIA::LAUNCH;
+      scored = false;
+      phase = Game()->state == EnumComboStep::SPEED ? 1 : 0;
+    }
+    if (flying && ball->secondTrigger) scored = true;
+    if (flying && ball->bTargetReady) {
+      flying = false;
+      if (wasBasket) {
+        ++baskets[phase];
+        basketsIn[phase] += scored ? 1 : 0;
+      } else {
+        ++misses;
+        missesIn += scored ? 1 : 0;
+      }
+    }
+    return Game()->gameState == GameState::GAMEOVER;
+  }, 100);
+  EXPECT_GE(baskets[0], 4);
+  EXPECT_EQ(basketsIn[0], baskets[0]) << "the still hoop";
+  EXPECT_GE(basketsIn[1] * 10, baskets[1] * 8) << basketsIn[1] << " of " << baskets[1] << " while the hoop moves";
+  EXPECT_GE(misses, 3);
+  EXPECT_EQ(missesIn, 0);
 }
 
 TEST_F(HoopMatch, TrainingHasNoOpponentAndNoMatchEvents) {
