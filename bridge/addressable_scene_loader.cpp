@@ -23,7 +23,7 @@ void AddressableSceneLoader::Start() { StartCoroutine(Initialise()); }
 
 engine::Routine AddressableSceneLoader::Initialise() {
   engine::ContentCatalog::Handle init = Catalog().InitializeAsync();
-  co_await engine::WaitUntil([init] { return init->IsDone(); });
+  co_await engine::WaitUntil([op = init.get()] { return op->IsDone(); });
   isInitialized = true;
 }
 
@@ -31,7 +31,7 @@ void AddressableSceneLoader::LoadScene(const std::string& gameName) { StartCorou
 
 engine::Routine AddressableSceneLoader::Unload(engine::ContentCatalog::Handle loaded) {
   engine::ContentCatalog::Handle op = Catalog().UnloadSceneAsync(loaded);
-  co_await engine::WaitUntil([op] { return op->IsDone(); });
+  co_await engine::WaitUntil([unload = op.get()] { return unload->IsDone(); });
   if (op->status == engine::ContentCatalog::Status::Succeeded) engine::Rt().log.Info(loaded->key + " successfully unloaded");
   Catalog().Release(loaded);
 }

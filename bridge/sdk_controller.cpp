@@ -83,7 +83,7 @@ engine::HttpRequestHandle SDKController::Post(const std::string& url, std::strin
 engine::Routine SDKController::StartMatchRequest() {
   std::string body = nlohmann::ordered_json{{"at", engine::Rt().clock.Iso8601()}}.dump();
   engine::HttpRequestHandle request = Post(StartChallengeUrl(), std::move(body));
-  co_await engine::WaitUntil([request] { return request->Done(); });
+  co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
   if (!request->Succeeded()) {
     Logger().Error("ERROR ::" + request->error);
     co_return;
@@ -98,7 +98,7 @@ engine::Routine SDKController::EndMatchRequest() {
   Logger().Info(body);
   co_await engine::WaitUntil([this] { return InternetReady; });
   engine::HttpRequestHandle request = Post(EndChallengeUrl(), std::move(body));
-  co_await engine::WaitUntil([request] { return request->Done(); });
+  co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
   if (!request->Succeeded()) {
     Logger().Error("ERROR ::" + request->error);
     co_return;
@@ -109,7 +109,7 @@ engine::Routine SDKController::EndMatchRequest() {
 engine::Routine SDKController::GhostEndMatchRequest() {
   co_await engine::WaitUntil([this] { return InternetReady; });
   engine::HttpRequestHandle request = Post(GhostEndChallengeUrl(), "");
-  co_await engine::WaitUntil([request] { return request->Done(); });
+  co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
   if (!request->Succeeded()) {
     Logger().Error("ERROR ::" + request->error);
     co_return;
