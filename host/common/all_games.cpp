@@ -20,10 +20,10 @@ namespace host {
 std::vector<GameEntry> AllGames() {
   std::vector<GameEntry> games;
 #if defined(VESSA_WITH_SWIMMER)
-  games.push_back({"drifty_kelp", "swimmer", &BuildSwimmerScene, &AttachSwimmerAutoplay});
+  games.push_back(SwimmerGameEntry());
 #endif
 #if defined(VESSA_WITH_HOOP)
-  games.push_back({"kelp_hoop", "hoop", &BuildHoopScene, &AttachHoopAutoplay});
+  games.push_back(HoopGameEntry());
 #endif
   return games;
 }

@@ -1,5 +1,6 @@
 #include "host/common/host_session.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -78,6 +79,7 @@ void HostSession::Tick(int frames) {
 void HostSession::OnSceneLoaded(engine::Scene& scene) {
   gameEntry_ = nullptr;
   gameSceneHandle_ = 0;
+  autoplayObjects_.clear();
   for (const GameEntry& game : InstalledGames()) {
     if (EqualsIgnoringCase(scene.Name(), game.sceneName) || scene.Name() == game.id) {
       gameEntry_ = &game;
@@ -85,18 +87,38 @@ void HostSession::OnSceneLoaded(engine::Scene& scene) {
       break;
     }
   }
-  if (gameEntry_ && autoplay_ != AutoplayMode::Off) gameEntry_->attachAutoplay(scene, autoplay_);
+  if (gameEntry_) AttachAutoplay(scene);
+}
+
+void HostSession::AttachAutoplay(engine::Scene& scene) {
+  if (autoplay_ == AutoplayMode::Off) return;
+  const std::vector<engine::GameObject*> before = scene.GetRootGameObjects();
+  gameEntry_->attachAutoplay(scene, autoplay_);
+  for (engine::GameObject* root : scene.GetRootGameObjects())
+    if (std::find(before.begin(), before.end(), root) == before.end()) autoplayObjects_.emplace_back(root);
+}
+
+void HostSession::DetachAutoplay() {
+  for (auto& ref : autoplayObjects_) {
+    if (engine::GameObject* obj = ref.Get()) {
+      // Inactive at once, so it plays no further frame before it is gone.
+      obj->SetActive(false);
+      engine::Destroy(obj);
+    }
+  }
+  autoplayObjects_.clear();
 }
 
 void HostSession::SetAutoplay(AutoplayMode mode) {
   if (mode == autoplay_) return;
   autoplay_ = mode;
   if (!gameEntry_) return;
-  for (engine::Scene* scene : rt_->scenes.LoadedScenes())
-    if (scene->Handle() == gameSceneHandle_) {
-      rt_->MakeCurrent();
-      gameEntry_->attachAutoplay(*scene, mode);
-    }
+  for (engine::Scene* scene : rt_->scenes.LoadedScenes()) {
+    if (scene->Handle() != gameSceneHandle_) continue;
+    rt_->MakeCurrent();
+    DetachAutoplay();
+    AttachAutoplay(*scene);
+  }
 }
 
 void HostSession::Pause(bool paused) { rt_->Pause(paused); }

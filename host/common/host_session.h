@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/game_catalog.h"
+#include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "host/common/host_settings.h"
 #include "bridge/launch_intent.h"
@@ -54,7 +55,8 @@ class HostSession {
 
  private:
   void OnSceneLoaded(engine::Scene& scene);
-  void Deliver(const std::string& text);
+  void AttachAutoplay(engine::Scene& scene);
+  void DetachAutoplay();
 
   std::unique_ptr<engine::Runtime> rt_;
   EventSink eventSink_;
@@ -63,6 +65,8 @@ class HostSession {
   AutoplayMode autoplay_ = AutoplayMode::Off;
   int gameSceneHandle_ = 0;
   const GameEntry* gameEntry_ = nullptr;
+  // What the last attach added to the game scene, taken away when the mode changes.
+  std::vector<engine::Ref<engine::GameObject>> autoplayObjects_;
 };
 
 }  // namespace host

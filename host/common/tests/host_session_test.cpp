@@ -85,47 +85,52 @@ TEST(HostSession, BackendSettingsReachTheBridgeAndRequestsAreObservedWithoutTheT
   for (auto& l : c.logs) EXPECT_EQ(l.find("sekret-token"), std::string::npos) << l;
 }
 
-// A game of the test's own: its autoplay attachments are what the session decides.
-struct Attach {
-  std::string scene;
-  AutoplayMode mode;
-  bool operator==(const Attach&) const = default;
+// A game of the test's own whose autoplay is one object, as the games make theirs (none for Off).
+struct FakeAutoplay : engine::MonoBehaviour {
+  AutoplayMode mode = AutoplayMode::Off;
 };
-std::vector<Attach>* attached = nullptr;
 
 std::vector<GameEntry> FakeGames() {
   return {{"fake_game", "fake_scene", [](engine::Scene&) {},
-           [](engine::Scene& scene, AutoplayMode mode) { attached->push_back({scene.Name(), mode}); }}};
+           [](engine::Scene& scene, AutoplayMode mode) {
+             if (mode == AutoplayMode::Off) return;
+             engine::GameObject::Create(scene, "FakeAutoplay").AddComponent<FakeAutoplay>().mode = mode;
+           }}};
 }
 
-TEST(HostSession, AutoplayFollowsEachNewGameScene) {
-  std::vector<Attach> calls;
-  attached = &calls;
+// The modes of the autoplays that are playing.
+std::vector<AutoplayMode> Playing(HostSession& session) {
+  std::vector<AutoplayMode> modes;
+  for (auto* a : session.Runtime().FindObjectsOfType<FakeAutoplay>()) modes.push_back(a->mode);
+  return modes;
+}
+
+TEST(HostSession, AutoplayFollowsEachNewGameSceneAndChangesInPlace) {
+  using M = std::vector<AutoplayMode>;
   HostSession session{HostSettings{}, FakeGames()};
   Captured c;
   Capture(session, c);
   session.SetAutoplay(AutoplayMode::Play);
   session.Tick(2);
-  EXPECT_TRUE(calls.empty()) << "the launcher is no game";
+  EXPECT_EQ(Playing(session), M{}) << "the launcher is no game";
   session.OnMessage("launch|fake_game|debug");
   session.Tick(30);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], (Attach{"fake_scene", AutoplayMode::Play}));
+  EXPECT_EQ(Playing(session), M{AutoplayMode::Play});
+  // A new mode replaces the old driver before the next frame.
   session.SetAutoplay(AutoplayMode::Power);
+  EXPECT_EQ(Playing(session), M{AutoplayMode::Power});
   session.SetAutoplay(AutoplayMode::Off);
-  ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[1].mode, AutoplayMode::Power);
-  EXPECT_EQ(calls[2].mode, AutoplayMode::Off);
+  EXPECT_EQ(Playing(session), M{});
+  session.Tick(2);
+  EXPECT_EQ(session.Runtime().FindObjectsOfType<FakeAutoplay>(true).size(), 0u) << "old drivers are destroyed";
   // Off stays off in the next scene; on again follows it.
   session.OnMessage("retry");
   session.Tick(5);
-  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(Playing(session), M{});
   session.SetAutoplay(AutoplayMode::Play);
   session.OnMessage("retry");
   session.Tick(5);
-  ASSERT_EQ(calls.size(), 5u);
-  EXPECT_EQ(calls[4], (Attach{"fake_scene", AutoplayMode::Play}));
-  attached = nullptr;
+  EXPECT_EQ(Playing(session), M{AutoplayMode::Play});
 }
 
 // A minimal game with the bridge's objects, so its scene reads the launch intent as a game scene does.

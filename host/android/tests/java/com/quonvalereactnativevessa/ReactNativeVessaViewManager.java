@@ -97,8 +97,8 @@ public class ReactNativeVessaViewManager {
     VessaNative.destroy(rt);
   }
 
-  static void launchIntent() {
-    // Each reading rule, through a scene load that reads the intent.
+  static void launchIntent(String game) {
+    // The failing reads, through a game scene that reads the intent when it starts.
     Bundle failing = new Bundle();
     failing.failReads(new IllegalArgumentException("bundle unreadable"));
     Object[][] cases = {
@@ -108,8 +108,10 @@ public class ReactNativeVessaViewManager {
     for (Object[] c : cases) {
       long rt = create();
       VessaNative.setLaunchActivity(rt, c[0]);
-      VessaNative.tick(rt, 30);
-      check(loggedContaining((String) c[1]), "a failing launch intent read is logged: " + c[1]);
+      events.clear();
+      VessaNative.onMessage(rt, "launch|" + game + "|debug");
+      tickUntilEvent(rt, "gameReady", 600);
+      check(loggedContaining((String) c[1]), game + ": a failing launch intent read is logged: " + c[1]);
       VessaNative.destroy(rt);
     }
   }
@@ -118,8 +120,10 @@ public class ReactNativeVessaViewManager {
     VessaNative.setLogListener((level, text) -> logs.add(text));
     check(!VessaNative.version().isEmpty(), "the library tells its version");
     entryPoints();
-    for (String game : args) gameEvents(game);
-    launchIntent();
+    for (String game : args) {
+      gameEvents(game);
+      launchIntent(game);
+    }
     System.out.println(failures == 0 ? "all checks passed" : failures + " checks failed");
     System.exit(failures == 0 ? 0 : 1);
   }
