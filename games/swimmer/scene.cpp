@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "bridge/sdk_controller.h"
-#include "bridge/vessa_message_manager.h"
+#include "bridge/bridge_objects.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -157,7 +156,7 @@ SwimmerParts AddSwimmer(Scene& scene, const char* name, Vector3 position, bool g
   particles.main.duration = 0.3f;
 
   auto& fly = root.AddComponent<FlyAction>();
-  fly.velocity = v::kStrokeVelocity;
+  fly.velocity = ghost ? v::kGhostStrokeVelocity : v::kStrokeVelocity;
   fly.IsIA = ghost;
   fly.animator = &animator;
   fly.ps = &particles;
@@ -202,9 +201,7 @@ void BuildSwimmerScene(Scene& scene) {
   GameObject& controllerObj = GameObject::Create(scene, "GameController");
   auto& game = controllerObj.AddComponent<GameController>();
   game.withIA = v::kWithIA;
-  auto& messages = controllerObj.AddComponent<VessaMessageManager>();
-  messages.ggController = &game;
-  GameObject::Create(scene, "SDKController").AddComponent<SDKController>();
+  AddBridgeObjects(scene, game);
   auto& player = GameObject::Create(scene, "PlayerController").AddComponent<PlayerController>();
   GameObject::Create(scene, "InputController").AddComponent<InputController>();
   GameObject::Create(scene, "ScoreController").AddComponent<ScoreController>();
@@ -273,10 +270,11 @@ void BuildSwimmerScene(Scene& scene) {
 
   // The ghost: it passes through pipes (collider and contact handling off) until it aims at its crash pipe.
   SwimmerParts ghost = AddSwimmer(scene, n::kGhost, {IAController::kStartX, 0, 2}, true);
+  ghost.collider->SetRadius(v::kGhostBodyRadius);
   ghost.collider->SetEnabled(false);
   ghost.detection->SetEnabled(false);
   auto& sensor = ghost.root->AddComponent<CircleCollider2D>();
-  sensor.SetRadius(v::kSwimmerRadius);
+  sensor.SetRadius(v::kGhostSensorRadius);
   sensor.SetIsTrigger(true);
   ghost.root->AddComponent<DoorDetector>();
   ia.IAPlayer = ghost.root;

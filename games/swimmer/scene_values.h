@@ -9,14 +9,23 @@ inline constexpr float kCameraHalfHeight = 8;
 // Left and right edges of the view (half-height times 1080 / 1920).
 inline constexpr float kViewHalfWidth = 4.5f;
 
-// Gravity scale on the standard 9.81: 2.5 gives about 24.5 units/s², so a swimmer that stops tapping falls from the
-// middle of the view to the floor in under a second.
-inline constexpr float kSwimmerGravityScale = 2.5f;
-// Upward speed of a stroke: 9 units/s lifts the swimmer about 1.65 units over a third of a second, a comfortable
-// tap every 0.35-0.5 s, and lets the ghost climb from the lowest gap to the highest between two pipes.
-inline constexpr int kStrokeVelocity = 9;
+// Gravity scale on the standard 9.81: 4 gives about 39 units/s², so a swimmer that stops tapping falls from the
+// middle of the view to the floor in about 0.6 s, and a stroke's rise stays short.
+inline constexpr float kSwimmerGravityScale = 4;
+// Upward speed of a stroke: 10 units/s lifts the swimmer about 1.3 units over a quarter of a second, a tap every
+// 0.3-0.5 s to hold a line.
+inline constexpr int kStrokeVelocity = 10;
+// The ghost strokes every frame it is below its target, so it climbs at the stroke speed and hovers up to v² / 2g
+// (1.3 units) above its target: fast enough to climb from the lowest gap to the highest between two pipes, and a
+// band that stays inside the narrowest gap.
+inline constexpr int kGhostStrokeVelocity = 10;
 // Swimmer and ghost bodies: a circle well inside the narrowest gap.
 inline constexpr float kSwimmerRadius = 0.4f;
+// The ghost's crash body and its gap sensor are smaller than it looks, so neither touches the pipe it has just
+// passed when they are switched on for the crash pipe (the median sensor below is tall, so the small sensor still
+// counts every pipe).
+inline constexpr float kGhostBodyRadius = 0.3f;
+inline constexpr float kGhostSensorRadius = 0.2f;
 
 // Pipe pairs: gaps of 4.4 / 4.0 / 3.6 units for the easy / medium / hard templates, five to six times the
 // swimmer's size and over twice a stroke's lift, so sensible tapping passes even the hard ones.
@@ -27,7 +36,7 @@ inline constexpr float kGapHard = 3.6f;
 inline constexpr float kPipeWidth = 1.6f;
 inline constexpr float kPipeLength = 24;
 // The ghost's crash points sit this far inside the body above or below the gap.
-inline constexpr float kTargetDepth = 1.0f;
+inline constexpr float kTargetDepth = 0.5f;
 // The median point's sensor spans the whole pipe height, so the ghost counts every pipe it passes even when it is
 // off its line; its steering still aims at the gap centre.
 inline constexpr float kMedianSensorHeight = 60;
@@ -37,10 +46,12 @@ inline constexpr float kMedianSensorHeight = 60;
 inline constexpr float kSpawnX = kViewHalfWidth + kPipeWidth;
 inline constexpr float kRemoveX = -(kViewHalfWidth + kPipeWidth);
 
-// Floor and ceiling: obstacles just outside the view's bottom and top, so a swimmer that stops tapping dies on the
-// floor and one that taps too much dies on the ceiling. Solid, so the dead swimmer rests on the floor.
-inline constexpr float kFloorTop = -kCameraHalfHeight;
-inline constexpr float kCeilingBottom = kCameraHalfHeight;
+// Floor and ceiling: obstacles just outside the view, so a swimmer that stops tapping dies on the floor and one
+// that taps too much dies on the ceiling. The floor sits 1.5 units below the view: the ghost falls freely for the
+// pause after each gap, and from the lowest gap that fall must not reach the floor. Solid, so the dead swimmer
+// rests on the floor.
+inline constexpr float kFloorTop = -(kCameraHalfHeight + 1.5f);
+inline constexpr float kCeilingBottom = kCameraHalfHeight + 0.5f;
 inline constexpr float kWallThickness = 2;
 
 // The intro: the swimmer swims in for 1.2 s before the press-to-play screen.

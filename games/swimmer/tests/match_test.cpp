@@ -70,11 +70,19 @@ TEST_F(SwimmerMatch, FirstTapStartsPlayAndSendsStartOnce) {
   Tap();
   rt.RunFrames(2);
   EXPECT_EQ(Count("start"), 1);
-  // The next pipe 1.7 s of game time after the first.
-  rt.RunSeconds(1.6);
-  EXPECT_EQ(SpawnerController::Instance()->pipesNumber, 1);
-  rt.RunSeconds(0.2);
-  EXPECT_EQ(SpawnerController::Instance()->pipesNumber, 2);
+}
+
+TEST_F(SwimmerMatch, NextPipeComesAfterTheInterval) {
+  Launch();
+  Command("training");
+  ASSERT_TRUE(RunUntil([] { return Phase() == GameState::PRESS_TO_PLAY; }, 10));
+  Tap();
+  SpawnerController* spawner = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (spawner = SpawnerController::Instance())->pipesNumber == 1; }, 1));
+  PlayerController::Instance()->rb2d->SetSimulated(false);  // keeps the player alive
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] { return spawner->pipesNumber == 2 || (++frames, false); }, 3));
+  EXPECT_NEAR(frames * rt.Step(), 1.7, rt.Step() * 1.5);
 }
 
 TEST_F(SwimmerMatch, TrainingSendsOnlyGameReady) {

@@ -95,6 +95,7 @@ class Backend {
       std::lock_guard lock(mutex_);
       paths_.push_back(req.path);
       res.set_content("{}", "application/json");
+      res.set_header("Connection", "close");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -193,6 +194,36 @@ TEST(SwimmerBackground, StopsCleanlyWithoutTheSwimmer) {
   controller.AppInBackground();
   EXPECT_EQ(warnings.size(), 1u);
   EXPECT_EQ(events, std::vector<std::string>{"gameReady"});
+}
+
+}  // namespace
+
+namespace {
+
+// A debug start begins a training match by itself after 5 s of real time and never says "gameReady".
+TEST(SwimmerDebugStart, StartsTrainingAloneAfterFiveSeconds) {
+  engine::Runtime rt;
+  std::vector<std::string> events;
+  rt.log.ClearSinks();
+  rt.host.SetSink([&](std::string_view text) { events.emplace_back(text); });
+  GameEntry entry = SwimmerGameEntry();
+  entry.build = [](engine::Scene& scene) {
+    BuildSwimmerScene(scene);
+    for (const auto& obj : scene.Objects())
+      if (auto* controller = obj->GetComponent<GameController>()) controller->DebugStart = true;
+  };
+  InstallGames(rt, {entry});
+  rt.scenes.LoadScene(kSwimmerGameId);
+  rt.RunSeconds(4.9);
+  EXPECT_EQ(Phase(), GameState::HOME);
+  rt.RunSeconds(0.2);
+  EXPECT_EQ(Phase(), GameState::ANIMATION_DRIFTY);
+  EXPECT_EQ(GenericGameController::Instance()->playMode, PlayMode::TRAINNING);
+  EXPECT_FALSE(GenericGameController::Instance()->withIA);
+  EXPECT_FALSE(IAController::Instance()->IAPlayer->ActiveSelf());
+  rt.RunSeconds(3);
+  EXPECT_EQ(Phase(), GameState::PRESS_TO_PLAY);
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
