@@ -25,8 +25,8 @@ void AudioSource::Play() {
     Rt().log.Warning("Can not play a disabled audio source");
     return;
   }
-  ++playCount_;
   if (!clip) return;
+  ++playCount_;
   time_ = 0;
   playing_ = true;
   paused_ = false;

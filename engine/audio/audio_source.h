@@ -43,7 +43,7 @@ class AudioSource : public Behaviour {
   float Time() const { return time_; }
   void SetTime(float seconds);
 
-  // For tests: how many times Play and PlayOneShot ran, and the last one-shot's clip and volume scale.
+  // For tests: how many times Play started the clip and PlayOneShot ran, and the last one-shot's clip and scale.
   int PlayCount() const { return playCount_; }
   int OneShotCount() const { return oneShotCount_; }
   const AudioClipPtr& LastOneShot() const { return lastOneShot_; }

@@ -31,22 +31,27 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
-    if (!p.playing_ || p.paused_) {
-      if (!p.paused_) {
-        p.time_ = 0;
-        p.emitCarry_ = 0;
-        p.hasLastPosition_ = false;
-      }
-      p.playing_ = true;
-      p.emitting_ = true;
-      p.paused_ = false;
-    } else if (!p.emitting_) {
-      p.emitting_ = true;
-      p.time_ = 0;
+  ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.StartPlaying(); });
+}
+
+void ParticleSystem::StartPlaying() {
+  startedByEnable_ = false;
+  if (!playing_ || paused_) {
+    // A paused system resumes where it was; a stopped one starts its cycle again.
+    if (!paused_) {
+      time_ = 0;
+      emitCarry_ = 0;
+      hasLastPosition_ = false;
     }
-    p.Register();
-  });
+    playing_ = true;
+    emitting_ = true;
+    paused_ = false;
+  } else if (!emitting_) {
+    // Past the end of a one-shot cycle, particles still alive: a new cycle.
+    emitting_ = true;
+    time_ = 0;
+  }
+  Register();
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
@@ -90,6 +95,10 @@ void ParticleSystem::Spawn(int count) {
 }
 
 void ParticleSystem::Advance(float scaledDt, float unscaledDt) {
+  if (startedByEnable_) {
+    startedByEnable_ = false;
+    if (!main.playOnAwake) Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+  }
   if (paused_) return;
   const float dt = (main.useUnscaledTime ? unscaledDt : scaledDt) * main.simulationSpeed;
   if (dt <= 0 && particles_.empty()) return;
@@ -127,7 +136,9 @@ void ParticleSystem::Advance(float scaledDt, float unscaledDt) {
 
 void ParticleSystem::OnEnable() {
   Register();
-  if (main.playOnAwake) Play(false);
+  if (!main.playOnAwake) return;
+  StartPlaying();
+  startedByEnable_ = true;
 }
 
 void ParticleSystem::OnDisable() {

@@ -14,7 +14,8 @@ enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
 // A particle effect's state: it emits and ages particles as counts and lifetimes, draws nothing. Time advances with
 // scaled frame time times the simulation speed (or unscaled time). A system that does not loop stops emitting after
 // its duration and stops playing when its last particle dies. With playOnAwake it plays each time it is enabled
-// (its object switched on). Play, Stop and Clear reach the systems on child objects too unless told not to.
+// (its object switched on); a scene that turns playOnAwake off in the frame it adds the system, before the system's
+// first step, undoes that start. Play, Stop and Clear reach the systems on child objects too unless told not to.
 class ParticleSystem : public Behaviour {
  public:
   struct MainModule {
@@ -72,12 +73,14 @@ class ParticleSystem : public Behaviour {
   template <class F>
   void ForSelfAndChildren(bool withChildren, F&& f);
   void Spawn(int count);
+  void StartPlaying();
   void Register();
 
   bool playing_ = false;
   bool emitting_ = false;
   bool paused_ = false;
   bool registered_ = false;
+  bool startedByEnable_ = false;
   float time_ = 0;
   float emitCarry_ = 0;
   int emittedByCall_ = 0;

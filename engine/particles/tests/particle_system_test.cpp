@@ -81,6 +81,19 @@ TEST_F(ParticleTest, SimulationSpeedTimeScaleAndActivation) {
   EXPECT_EQ(ps.Time(), 0);
 }
 
+TEST_F(ParticleTest, TurningPlayOnAwakeOffWhileBuildingKeepsTheSystemStill) {
+  auto& built = GameObject::Create("built").AddComponent<ParticleSystem>();
+  built.main.playOnAwake = false;
+  auto& played = GameObject::Create("played").AddComponent<ParticleSystem>();
+  played.main.playOnAwake = false;
+  played.Play();
+  rt.Tick();
+  EXPECT_FALSE(built.IsPlaying());
+  EXPECT_EQ(built.ParticleCount(), 0);
+  EXPECT_TRUE(played.IsPlaying());
+  EXPECT_TRUE(ps.IsPlaying());
+}
+
 TEST(MinMaxCurveTest, ModesEvaluate) {
   EXPECT_FLOAT_EQ(MinMaxCurve(3).Evaluate(0.5f, 0), 3);
   EXPECT_FLOAT_EQ(MinMaxCurve(1, 3).Evaluate(0, 0.5f), 2);
