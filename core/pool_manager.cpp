@@ -38,6 +38,8 @@ void PoolManager::CreatePool(const engine::Prefab& prefab, int poolSize) {
   holder.transform.SetParent(&transform);
   const size_t size = poolSize > 0 ? static_cast<size_t>(poolSize) : 0;
   pool.ring.resize(size);
+  pendingReturns.reserve(pendingReturns.capacity() + size);
+  dueReturns.reserve(pendingReturns.capacity());
   for (size_t i = 0; i < size; ++i) {
     engine::GameObject& copy = engine::Instantiate(prefab, &holder.transform);
     auto instance = std::make_shared<ObjectInstance>(copy, key);
@@ -79,4 +81,27 @@ PoolObject* PoolManager::TakeObject(const engine::Prefab& prefab, engine::Vector
 int PoolManager::Available(const engine::Prefab& prefab) const {
   auto it = poolDictionary.find(prefab.get());
   return it == poolDictionary.end() ? -1 : static_cast<int>(it->second.count);
+}
+
+void PoolManager::ScheduleReturn(PoolObject& copy, float seconds, uint32_t generation) {
+  pendingReturns.push_back({copy, seconds, generation});
+}
+
+void PoolManager::Update() {
+  if (pendingReturns.empty()) return;
+  const float dt = engine::Rt().time.DeltaTime();
+  dueReturns.clear();
+  size_t kept = 0;
+  for (auto& p : pendingReturns) {
+    if (!p.copy) continue;
+    p.remaining -= dt;
+    if (p.remaining <= 0)
+      dueReturns.push_back(p);
+    else
+      pendingReturns[kept++] = p;
+  }
+  pendingReturns.resize(kept);
+  // Returned after the sweep: a copy's return may schedule another.
+  for (auto& p : dueReturns)
+    if (PoolObject* copy = p.copy.Get()) copy->ReturnFromTimer(p.generation);
 }

@@ -59,6 +59,10 @@ class PoolManager : public MonoSingleton<PoolManager> {
   // Copies waiting in the template's pool; -1 without a pool.
   int Available(const engine::Prefab& prefab) const;
 
+  // Timed returns are counted down here, in scaled time, so that returning a copy allocates nothing.
+  void ScheduleReturn(PoolObject& copy, float seconds, uint32_t generation);
+  void Update() override;
+
  private:
   // A ring of the pool's copies, sized once.
   struct Pool {
@@ -68,5 +72,13 @@ class PoolManager : public MonoSingleton<PoolManager> {
   };
   PoolObject* TakeObject(const engine::Prefab& prefab, engine::Vector3 position, engine::Quaternion rotation);
 
+  struct PendingReturn {
+    engine::Ref<PoolObject> copy;
+    float remaining;
+    uint32_t generation;
+  };
+
   std::unordered_map<PoolKey, Pool> poolDictionary;
+  std::vector<PendingReturn> pendingReturns;
+  std::vector<PendingReturn> dueReturns;
 };

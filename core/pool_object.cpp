@@ -6,15 +6,17 @@
 void PoolObject::Destroy(float t) {
   if (destroyActivated) return;
   destroyActivated = true;
-  StartCoroutine(ReturnAfter(t));
+  pendingGeneration = ++timerGeneration;
+  if (PoolManager* manager = PoolManager::Instance()) manager->ScheduleReturn(*this, t, pendingGeneration);
 }
 
-engine::Routine PoolObject::ReturnAfter(float t) {
-  co_await engine::WaitForSeconds(t);
+void PoolObject::ReturnFromTimer(uint32_t generation) {
+  if (!destroyActivated || generation != pendingGeneration) return;
   Destroy();
 }
 
 void PoolObject::Destroy() {
+  pendingGeneration = 0;
   gameObject.SetActive(false);
   if (engine::Transform* parent = poolParent.Get()) transform.SetParent(parent, true);
   if (!objectInstance) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "core/pool_manager.h"
@@ -21,11 +22,16 @@ class PoolObject : public engine::MonoBehaviour {
 
   bool DestroyActivated() const { return destroyActivated; }
 
+  // The pool's timer ran out; ignored when the copy was taken again meanwhile.
+  void ReturnFromTimer(uint32_t generation);
+
  protected:
   bool destroyActivated = false;
   engine::Ref<engine::Transform> poolParent;
   std::shared_ptr<PoolManager::ObjectInstance> objectInstance;
 
  private:
-  engine::Routine ReturnAfter(float t);
+  // Counts timed returns, so that a stale timer from before a reuse does nothing.
+  uint32_t timerGeneration = 0;
+  uint32_t pendingGeneration = 0;
 };

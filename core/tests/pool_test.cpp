@@ -96,6 +96,18 @@ TEST_F(PoolFixture, TimedReturnRunsOnceAndASecondRequestIsIgnored) {
   EXPECT_EQ(manager.Available(prefab), 1);
 }
 
+TEST_F(PoolFixture, AnEarlyReturnCancelsThePendingTimerOfTheNextUse) {
+  manager.CreatePool(prefab, 1);
+  auto* p = manager.ReuseObject<Pooled>(prefab, Vector3::zero(), Quaternion::identity());
+  ASSERT_NE(p, nullptr);
+  p->Destroy(0.5f);
+  p->Destroy();  // back at once
+  ASSERT_EQ(manager.ReuseObject<Pooled>(prefab, Vector3::zero(), Quaternion::identity()), p);
+  rt.RunSeconds(1);
+  EXPECT_TRUE(p->gameObject.ActiveSelf()) << "the old timer must not take the new use back";
+  EXPECT_EQ(manager.Available(prefab), 0);
+}
+
 TEST_F(PoolFixture, GeneratorCreatesTheListedPoolsWhenItStarts) {
   auto& gen = GameObject::Create("pools").AddComponent<PoolGenerator>();
   Prefab other = PooledPrefab("Spark");
