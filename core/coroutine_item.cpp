@@ -7,6 +7,11 @@ CoroutineItem::CoroutineItem(engine::Behaviour& owner, RoutineFactory routine, b
   if (start) Start();
 }
 
+CoroutineItem::CoroutineItem(engine::Behaviour* owner, RoutineFactory routine, bool start)
+    : owner_(owner), routine_(std::move(routine)) {
+  if (start) Start();
+}
+
 CoroutineItem CoroutineItem::CopyOf(const CoroutineItem& other) {
   CoroutineItem copy;
   copy.owner_ = other.owner_;

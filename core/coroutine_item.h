@@ -13,6 +13,7 @@ class CoroutineItem {
 
   CoroutineItem() = default;
   CoroutineItem(engine::Behaviour& owner, RoutineFactory routine, bool start);
+  CoroutineItem(engine::Behaviour* owner, RoutineFactory routine, bool start);
   // Copying and assigning keep the running handle, so an item stored in a field or a map still stops its routine.
   CoroutineItem(const CoroutineItem&) = default;
   CoroutineItem& operator=(const CoroutineItem&) = default;

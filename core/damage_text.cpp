@@ -32,6 +32,11 @@ void DamageText::Validate() {
   popUpText = GetComponentInChildren<engine::Text>(true);
 }
 
+void DamageText::Awake() {
+  if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!popUpText) popUpText = GetComponentInChildren<engine::Text>(true);
+}
+
 void DamageText::OnDestroy() {
   engine::Tweens::Kill(transform);
   if (engine::CanvasGroup* group = canvasGroup.Get()) engine::Tweens::Kill(*group);

@@ -26,8 +26,9 @@ class DamageText : public engine::MonoBehaviour {
   // The longest of the shake, the move and the delayed fade.
   float Duration() const;
   void ShowText(std::string_view text);
-  // The editor step: the own canvas group and the first label among the children.
+  // The editor step: the own canvas group and the first label among the children. Awake fills what is still empty.
   void Validate();
 
+  void Awake() override;
   void OnDestroy() override;
 };
