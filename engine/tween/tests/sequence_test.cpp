@@ -159,6 +159,53 @@ TEST_F(SequenceTest, SpeedLegsTakeTheirLengthWhenAdded) {
   EXPECT_FLOAT_EQ(t.Position().x, 20);
 }
 
+TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
+  Sequence inner = Tweens::NewSequence()
+                       .Append(Tweens::MoveX(t, 1, 0.5f).SetEase(Ease::Linear))
+                       .AppendCallback(Note("inner end"))
+                       .SetLoops(2);
+  Tweens::NewSequence()
+      .Append(inner)
+      .Append(Tweens::MoveY(t, 1, 0.5f).SetEase(Ease::Linear))
+      .SetLoops(2)
+      .OnComplete(Note("outer done"));
+  Seconds(0.75);  // second inner loop, halfway
+  EXPECT_NEAR(t.Position().x, 0.5f, 1e-3);
+  Seconds(0.5);  // outer leg two, halfway
+  EXPECT_NEAR(t.Position().y, 0.5f, 1e-3);
+  EXPECT_FLOAT_EQ(t.Position().x, 1);
+  Seconds(1.25);  // second outer loop: the restart rewound the legs
+  EXPECT_NEAR(t.Position().y, 0, 1e-3);
+  Seconds(0.5);
+  EXPECT_EQ(t.Position(), Vector3(1, 1, 0));
+  EXPECT_EQ(calls, (std::vector<std::string>{"inner end", "inner end", "inner end", "inner end", "outer done"}));
+}
+
+TEST_F(SequenceTest, CompletingAnEndlessSequenceEndsItsLoop) {
+  Sequence s = Tweens::NewSequence()
+                   .Append(Tweens::MoveX(t, 4, 1).SetEase(Ease::Linear))
+                   .SetLoops(-1, LoopType::Yoyo)
+                   .OnComplete(Note("done"));
+  Seconds(1.5);
+  s.Complete();
+  EXPECT_EQ(t.Position().x, 0);  // the yoyo's second pass ends at the start
+  EXPECT_EQ(calls, (std::vector<std::string>{"done"}));
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(SequenceTest, RestartReplaysFromTheStart) {
+  Sequence s = Tweens::NewSequence()
+                   .AppendCallback(Note("top"))
+                   .Append(Tweens::MoveX(t, 4, 1).SetEase(Ease::Linear))
+                   .Append(Tweens::MoveY(t, 4, 1).SetEase(Ease::Linear));
+  Seconds(1.5);
+  s.Restart();
+  EXPECT_EQ(t.Position(), Vector3::zero());
+  Seconds(0.5);
+  EXPECT_NEAR(t.Position().x, 2, 1e-3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"top", "top"}));
+}
+
 TEST_F(SequenceTest, EmptySequenceCompletesAtOnce) {
   Tweens::NewSequence().AppendCallback(Note("cb")).OnComplete(Note("done"));
   Seconds(1.0 / 60);
