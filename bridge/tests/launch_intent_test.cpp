@@ -87,11 +87,12 @@ TEST_F(DataNativeAppTest, FailedReadsAreLogged) {
 }
 
 TEST_F(DataNativeAppTest, MapIntentFromTheHost) {
-  MapLaunchIntent map({{"challenge_id", "from-cli"}});
+  std::map<std::string, std::string, std::less<>> extras{{"challenge_id", "from-cli"}};
+  MapLaunchIntent map(extras);
   EXPECT_TRUE(map.HasExtras());
   EXPECT_EQ(map.GetString("challenge_id"), "from-cli");
   EXPECT_EQ(map.GetString("other"), std::nullopt);
-  EXPECT_FALSE(MapLaunchIntent({}).HasExtras());
+  EXPECT_FALSE(MapLaunchIntent(std::map<std::string, std::string, std::less<>>()).HasExtras());
 }
 
 }  // namespace
