@@ -72,6 +72,20 @@ TEST_F(PoolFixture, CopiesAreHandedOutInQueueOrderAndAnEmptyPoolGivesNone) {
   EXPECT_EQ(first->reuses, 2);
 }
 
+TEST_F(PoolFixture, ReturnedCopiesComeBackInTheOrderTheyReturned) {
+  manager.CreatePool(prefab, 3);
+  auto take = [this] { return manager.ReuseObject<Pooled>(prefab, Vector3::zero(), Quaternion::identity()); };
+  Pooled* a = take();
+  Pooled* b = take();
+  Pooled* c = take();
+  b->Destroy();
+  c->Destroy();
+  a->Destroy();
+  EXPECT_EQ(take(), b);
+  EXPECT_EQ(take(), c);
+  EXPECT_EQ(take(), a);
+}
+
 TEST_F(PoolFixture, NoPoolForTheTemplateGivesNone) {
   manager.CreatePool(prefab, 1);
   EXPECT_EQ(manager.ReuseObject<Pooled>(PooledPrefab(), Vector3::zero(), Quaternion::identity()), nullptr);
