@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 
 namespace host {
 namespace {
@@ -117,6 +118,13 @@ TEST_F(ScriptRunnerTest, InputAndDeviceLinesReachTheEngine) {
   Run("@quit");
   EXPECT_TRUE(session.Runtime().application.isQuitting);
   EXPECT_EQ(Run("@key NoSuchKey"), ScriptRunner::Status::BadLine);
+}
+
+TEST_F(ScriptRunnerTest, BackendRequestsAreWrittenAsTheyStartSentOrNot) {
+  // No backend: the request fails unsent, and still shows.
+  session.Runtime().System<engine::HttpClient>().Post("/api/challenge/c1/ghost-end", "{\"score\":3}", {});
+  Run("@frames 1");
+  EXPECT_EQ(out, (std::vector<std::string>{"http POST /api/challenge/c1/ghost-end {\"score\":3}"}));
 }
 
 TEST_F(ScriptRunnerTest, FrameBudgetBoundsARunawayScript) {
