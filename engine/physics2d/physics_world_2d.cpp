@@ -168,7 +168,7 @@ class PhysicsWorld2D::Listener final : public b2ContactListener, public b2Contac
     Collider2D& b = aFirst ? fb : fa;
     PairKey key{a.GetInstanceID(), b.GetInstanceID()};
     if (begin) {
-      Pair& p = w_.pairs_[key];
+      Pair& p = w_.PairFor(key);
       p.a = &a;
       p.b = &b;
       if (p.touching++ == 0 && !p.reported && !c.GetFixtureA()->IsSensor() && !c.GetFixtureB()->IsSensor()) {
@@ -177,8 +177,8 @@ class PhysicsWorld2D::Listener final : public b2ContactListener, public b2Contac
         p.hasEnter = true;
       }
       p.contact = &c;
-    } else if (auto it = w_.pairs_.find(key); it != w_.pairs_.end()) {
-      Pair& p = it->second;
+    } else if (Pair* found = w_.FindPair(key)) {
+      Pair& p = *found;
       if (p.touching > 0) --p.touching;
       if (p.contact == &c) p.contact = nullptr;
     }
@@ -216,9 +216,7 @@ void PhysicsWorld2D::OnSceneUnload() {}
 
 bool PhysicsWorld2D::ShouldCollide(const Collider2D& a, const Collider2D& b) const {
   if (a.attached_ && a.attached_ == b.attached_) return false;
-  Runtime* rt = Runtime::CurrentOrNull();
-  if (!rt) return true;
-  return rt->Statics<LayerCollisionMatrices>().physics2D.Collides(a.gameObject.layer, b.gameObject.layer);
+  return !matrix_ || matrix_->Collides(a.gameObject.layer, b.gameObject.layer);
 }
 
 void PhysicsWorld2D::Refilter() {
@@ -296,8 +294,27 @@ void PhysicsWorld2D::DetachColliders(Rigidbody2D& body) {
 
 void PhysicsWorld2D::Forget(const Collider2D& c) {
   int64_t id = c.GetInstanceID();
-  std::erase_if(pairs_, [id](const auto& kv) { return kv.first.a == id || kv.first.b == id; });
+  auto end = std::remove_if(pairs_.begin(), pairs_.end(), [id](const Pair& p) { return p.key.a == id || p.key.b == id; });
+  if (end == pairs_.end()) return;
+  pairs_.erase(end, pairs_.end());
+  pairIndex_.clear();
+  for (size_t i = 0; i < pairs_.size(); ++i) pairIndex_[pairs_[i].key] = static_cast<uint32_t>(i);
 }
+
+PhysicsWorld2D::Pair& PhysicsWorld2D::PairFor(const PairKey& key) {
+  auto [it, added] = pairIndex_.try_emplace(key, static_cast<uint32_t>(pairs_.size()));
+  if (added) {
+    pairs_.emplace_back();
+    pairs_.back().key = key;
+  }
+  return pairs_[it->second];
+}
+
+PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(const PairKey& key) {
+  auto it = pairIndex_.find(key);
+  return it == pairIndex_.end() ? nullptr : &pairs_[it->second];
+}
+
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
   if (c.body_) {
@@ -325,8 +342,10 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
   def.gravityScale = rb.gravityScale_;
   def.fixedRotation = rb.FreezeRotation();
   def.enabled = rb.simulated_;
+  def.allowSleep = rb.sleepingAllowed_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
   rb.body_ = world_->CreateBody(&def);
+  rb.syncedAngle_ = def.angle;
   rb.syncedPosition_ = p;
   rb.syncedRotation_ = q;
   rb.massDirty_ = true;
@@ -395,17 +414,21 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
 
 void PhysicsWorld2D::Sync() {
   if (Runtime* rt = Runtime::CurrentOrNull()) {
+    matrix_ = &rt->Statics<LayerCollisionMatrices>().physics2D;
     Vector2 g = rt->Statics<Physics2DSettings>().gravity;
     if (g.x != gravity_.x || g.y != gravity_.y) {
       gravity_ = g;
       world_->SetGravity(B(g));
     }
   }
-  // Objects handed to another scene move to its world.
-  for (Rigidbody2D* b : bodies_)
-    if (&b->gameObject.GetScene() != &scene_) migrating_.push_back(b);
-  for (Collider2D* c : colliders_)
-    if (&c->gameObject.GetScene() != &scene_) migratingColliders_.push_back(c);
+  // Objects handed to another scene move to its world. Only a change in the scene's object count can mean one left.
+  if (scene_.Objects().size() != objectCount_) {
+    objectCount_ = scene_.Objects().size();
+    for (Rigidbody2D* b : bodies_)
+      if (&b->gameObject.GetScene() != &scene_) migrating_.push_back(b);
+    for (Collider2D* c : colliders_)
+      if (&c->gameObject.GetScene() != &scene_) migratingColliders_.push_back(c);
+  }
   if (!migrating_.empty() || !migratingColliders_.empty()) {
     for (Collider2D* c : migratingColliders_) Remove(*c);
     for (Rigidbody2D* b : migrating_) {
@@ -428,6 +451,7 @@ void PhysicsWorld2D::Sync() {
     if (!Same(p, b->syncedPosition_) || !Same(q, b->syncedRotation_)) {
       float angle = Same(q, b->syncedRotation_) ? b->body_->GetAngle() : ZAngle(q);
       b->body_->SetTransform(b2Vec2(p.x, p.y), angle);
+      b->syncedAngle_ = angle;
       b->body_->SetAwake(true);
       b->syncedPosition_ = p;
       b->syncedRotation_ = q;
@@ -524,12 +548,14 @@ void PhysicsWorld2D::Simulate(float dt) {
     b2Vec2 p = b->GetPosition();
     Vector3 cur = rb->transform.Position();
     rb->transform.SetPosition(Vector3(p.x, p.y, cur.z));
-    if (!rb->FreezeRotation()) {
-      float deg = b->GetAngle() * kDeg;
+    if (float angle = b->GetAngle(); angle != rb->syncedAngle_) {
+      rb->syncedAngle_ = angle;
       Quaternion q = rb->transform.Rotation();
-      if (!SameAngle(ZAngle(q), b->GetAngle())) {
+      if (q.x == 0 && q.y == 0) {
+        rb->transform.SetRotation(Quaternion(0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f)));
+      } else {
         Vector3 e = q.eulerAngles();
-        rb->transform.SetRotation(Quaternion::Euler(e.x, e.y, deg));
+        rb->transform.SetRotation(Quaternion::Euler(e.x, e.y, angle * kDeg));
       }
     }
     rb->syncedPosition_ = rb->transform.Position();
@@ -561,7 +587,9 @@ PhysicsWorld2D::ContactSnapshot PhysicsWorld2D::Snapshot(b2Contact& c, const Col
 
 void PhysicsWorld2D::BuildEvents() {
   events_.clear();
-  for (auto& [key, p] : pairs_) {
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    const PairKey key = p.key;
     bool now = p.touching > 0;
     bool trigger = p.a->IsTrigger() || p.b->IsTrigger();
     if (p.reported && now && trigger != p.trigger) {
@@ -585,7 +613,17 @@ void PhysicsWorld2D::BuildEvents() {
       gone_.push_back(key);
     }
   }
-  for (const PairKey& k : gone_) pairs_.erase(k);
+  // Swap-remove the pairs that ended.
+  for (const PairKey& k : gone_) {
+    auto it = pairIndex_.find(k);
+    uint32_t at = it->second;
+    pairIndex_.erase(it);
+    if (at + 1 != pairs_.size()) {
+      pairs_[at] = pairs_.back();
+      pairIndex_[pairs_[at].key] = at;
+    }
+    pairs_.pop_back();
+  }
   gone_.clear();
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
     if (x.key.a != y.key.a) return x.key.a < y.key.a;
@@ -624,26 +662,28 @@ void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& ot
   auto live = [&] {
     return e.a.Get() && e.b.Get() && own.world_ == this && other.world_ == this;
   };
+  Collision2D col(other, own);
+  if (!e.trigger) {
+    col.relativeVelocity = ownIsA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
+    col.contactCount = e.data.count;
+    for (int k = 0; k < e.data.count; ++k) {
+      ContactPoint2D cp = e.data.points[static_cast<size_t>(k)];
+      if (ownIsA) cp.normal = -cp.normal;
+      col.contacts[static_cast<size_t>(k)] = cp;
+    }
+  }
   for (GameObject* obj : targets) {
     if (!obj) continue;
     for (size_t i = 0; i < obj->Components().size(); ++i) {
       if (!live()) return;
       Component* c = obj->Components()[i].get();
-      if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+      if (c == &obj->transform || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
       try {
         if (e.trigger) {
           if (e.kind == Kind::Enter) c->OnTriggerEnter2D(other);
           else if (e.kind == Kind::Stay) c->OnTriggerStay2D(other);
           else c->OnTriggerExit2D(other);
         } else {
-          Collision2D col(other, own);
-          col.relativeVelocity = ownIsA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
-          col.contactCount = e.data.count;
-          for (int k = 0; k < e.data.count; ++k) {
-            ContactPoint2D cp = e.data.points[static_cast<size_t>(k)];
-            if (ownIsA) cp.normal = -cp.normal;
-            col.contacts[static_cast<size_t>(k)] = cp;
-          }
           if (e.kind == Kind::Enter) c->OnCollisionEnter2D(col);
           else if (e.kind == Kind::Stay) c->OnCollisionStay2D(col);
           else c->OnCollisionExit2D(col);

@@ -18,6 +18,7 @@ class b2Shape;
 
 namespace engine {
 
+class CollisionMatrix;
 class Collider2D;
 class Rigidbody2D;
 
@@ -77,6 +78,7 @@ class PhysicsWorld2D final : public SceneSystem {
     std::array<ContactPoint2D, 2> points{};  // normal from a toward b
   };
   struct Pair {
+    PairKey key{};
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
     int touching = 0;
@@ -112,6 +114,8 @@ class PhysicsWorld2D final : public SceneSystem {
   ContactSnapshot Snapshot(b2Contact& contact, const Collider2D& a) const;
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void Refilter();
+  Pair& PairFor(const PairKey& key);
+  Pair* FindPair(const PairKey& key);
 
   Scene& scene_;
   std::unique_ptr<b2World> world_;
@@ -120,15 +124,19 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirty_;
   std::vector<Rigidbody2D*> newBodies_;
-  std::unordered_map<PairKey, Pair, PairHash> pairs_;
+  // Touching pairs, densely for the per-step walk, with an index by key for the library's callbacks.
+  std::vector<Pair> pairs_;
+  std::unordered_map<PairKey, uint32_t, PairHash> pairIndex_;
   // One-way contacts: passing through (true) or landed (false), for as long as they touch.
   std::unordered_map<b2Contact*, bool> oneWay_;
   std::vector<Event> events_;
   std::vector<PairKey> gone_;
   std::vector<Rigidbody2D*> migrating_;
   std::vector<Collider2D*> migratingColliders_;
+  const CollisionMatrix* matrix_ = nullptr;
   Vector2 gravity_{0, -9.81f};
   float lastDt_ = 1.0f / 60.0f;
+  size_t objectCount_ = 0;
   bool stepping_ = false;
   bool dispatching_ = false;
 };

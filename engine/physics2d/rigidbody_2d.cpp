@@ -182,6 +182,11 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
 
+void Rigidbody2D::SetSleepingAllowed(bool allowed) {
+  sleepingAllowed_ = allowed;
+  if (body_) body_->SetSleepingAllowed(allowed);
+}
+
 void Rigidbody2D::WakeUp() {
   if (body_) body_->SetAwake(true);
 }

@@ -78,6 +78,9 @@ class Rigidbody2D final : public Component {
   void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
   bool IsAwake() const;
   void WakeUp();
+  // A body allowed to sleep stops being simulated while it rests, until something touches or moves it.
+  bool SleepingAllowed() const { return sleepingAllowed_; }
+  void SetSleepingAllowed(bool allowed);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -89,6 +92,7 @@ class Rigidbody2D final : public Component {
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
+  bool sleepingAllowed_ = true;
   float gravityScale_ = 1;
   float mass_ = 1;
   float drag_ = 0;
@@ -108,6 +112,7 @@ class Rigidbody2D final : public Component {
   // The pose last written to or read from the transform; a difference means code moved it.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  float syncedAngle_ = 0;
 
   PhysicsWorld2D* world_ = nullptr;
   b2Body* body_ = nullptr;

@@ -222,13 +222,18 @@ struct PhysicsWorld3D::Impl {
       Touch t{KeyOf(*c0, *c1), aIs0 ? c0 : c1, aIs0 ? c1 : c0, trigger, {}};
       // A solid contact counts while the surfaces are within a hair; a trigger only while they overlap.
       float within = trigger ? 0.0f : 0.01f;
+      btVector3 rel(0, 0, 0);
+      bool haveRel = false;
       for (int k = 0; k < np; ++k) {
         btManifoldPoint& cp = m->getContactPoint(k);
         cp.m_combinedFriction = friction;
         cp.m_combinedRestitution = bounce;
         if (bounce > 0 && cp.getDistance() > 0 && dt > 0) {
           // The solver takes the gap still to close off the rebound; put it back so the bounce is the material's.
-          btVector3 rel = B(VelocityAt(o0, cp.getPositionWorldOnB()) - VelocityAt(o1, cp.getPositionWorldOnB()));
+          if (!haveRel) {
+            rel = B(VelocityAt(o0, cp.getPositionWorldOnB()) - VelocityAt(o1, cp.getPositionWorldOnB()));
+            haveRel = true;
+          }
           float approach = -rel.dot(cp.m_normalWorldOnB);
           if (approach > bounceThreshold) cp.m_combinedRestitution = bounce + cp.getDistance() / (dt * approach);
         }
@@ -307,6 +312,7 @@ struct PhysicsWorld3D::Impl {
   Vector3 gravity{0, -9.81f, 0};
   float bounceThreshold = 2;
   float dt = 0;
+  size_t objectCount = 0;
   std::unordered_set<PairKey, PairHash> ignored;
   std::vector<Touch> touches;
   std::vector<Known> known;
@@ -348,6 +354,9 @@ PhysicsWorld3D::~PhysicsWorld3D() {
 }
 
 void PhysicsWorld3D::OnSceneUnload() {}
+
+int PhysicsWorld3D::PairCount() const { return impl_->world.getPairCache()->getNumOverlappingPairs(); }
+int PhysicsWorld3D::ManifoldCount() const { return impl_->dispatcher.getNumManifolds(); }
 
 // ---- registration ----
 
@@ -476,11 +485,14 @@ void PhysicsWorld3D::Sync() {
       im.world.getSolverInfo().m_restitutionVelocityThreshold = im.bounceThreshold;
     }
   }
-  // Objects handed to another scene move to its world.
-  for (Rigidbody* b : bodies_)
-    if (&b->gameObject.GetScene() != &scene_) im.migrating.push_back(b);
-  for (Collider* c : colliders_)
-    if (&c->gameObject.GetScene() != &scene_) im.migratingColliders.push_back(c);
+  // Objects handed to another scene move to its world. Only a change in the scene's object count can mean one left.
+  if (scene_.Objects().size() != im.objectCount) {
+    im.objectCount = scene_.Objects().size();
+    for (Rigidbody* b : bodies_)
+      if (&b->gameObject.GetScene() != &scene_) im.migrating.push_back(b);
+    for (Collider* c : colliders_)
+      if (&c->gameObject.GetScene() != &scene_) im.migratingColliders.push_back(c);
+  }
   if (!im.migrating.empty() || !im.migratingColliders.empty()) {
     for (Collider* c : im.migratingColliders) Remove(*c);
     for (Rigidbody* b : im.migrating) {
@@ -629,8 +641,9 @@ void PhysicsWorld3D::Sync() {
       rb.body_->setAngularVelocity(btVector3(0, 0, 0));
     } else {
       rb.body_->setCollisionFlags(flags);
-      rb.body_->forceActivationState(ACTIVE_TAG);
+      rb.body_->forceActivationState(rb.sleepThreshold_ > 0 ? ACTIVE_TAG : DISABLE_DEACTIVATION);
       rb.body_->setDeactivationTime(0);
+      rb.body_->setSleepingThresholds(rb.sleepThreshold_, rb.sleepThreshold_ * 1.25f);
     }
     rb.body_->setDamping(0, 0);
     uint8_t k = rb.constraints_;
@@ -749,26 +762,28 @@ void DeliverSide(PhysicsWorld3D& w, const Event& e, Collider& own, Collider& oth
   if (Rigidbody* rb = own.AttachedRigidbody(); rb && &rb->gameObject != &own.gameObject) targets[1] = &rb->gameObject;
   auto live = [&] { return e.a.Get() && e.b.Get() && own.IsAlive() && other.IsAlive(); };
   using Kind = PhysicsWorld3D::Impl::Kind;
+  Collision col(other, own);
+  if (!e.trigger) {
+    col.relativeVelocity = ownIsA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
+    col.contactCount = e.data.count;
+    for (int k = 0; k < e.data.count; ++k) {
+      ContactPoint cp = e.data.points[static_cast<size_t>(k)];
+      if (ownIsA) cp.normal = -cp.normal;
+      col.contacts[static_cast<size_t>(k)] = cp;
+    }
+  }
   for (GameObject* obj : targets) {
     if (!obj) continue;
     for (size_t i = 0; i < obj->Components().size(); ++i) {
       if (!live() || !own.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return;
       Component* c = obj->Components()[i].get();
-      if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+      if (c == &obj->transform || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
       try {
         if (e.trigger) {
           if (e.kind == Kind::Enter) c->OnTriggerEnter(other);
           else if (e.kind == Kind::Stay) c->OnTriggerStay(other);
           else c->OnTriggerExit(other);
         } else {
-          Collision col(other, own);
-          col.relativeVelocity = ownIsA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
-          col.contactCount = e.data.count;
-          for (int k = 0; k < e.data.count; ++k) {
-            ContactPoint cp = e.data.points[static_cast<size_t>(k)];
-            if (ownIsA) cp.normal = -cp.normal;
-            col.contacts[static_cast<size_t>(k)] = cp;
-          }
           if (e.kind == Kind::Enter) c->OnCollisionEnter(col);
           else if (e.kind == Kind::Stay) c->OnCollisionStay(col);
           else c->OnCollisionExit(col);

@@ -43,6 +43,9 @@ class PhysicsWorld3D final : public SceneSystem {
   Scene& GetScene() const { return scene_; }
   size_t BodyCount() const { return bodies_.size(); }
   size_t ColliderCount() const { return colliders_.size(); }
+  // Broadphase pairs and contact manifolds the library holds now.
+  int PairCount() const;
+  int ManifoldCount() const;
 
   // Query helpers behind Physics.
   void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool triggers, bool closestOnly,

@@ -238,6 +238,11 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
 
 bool Rigidbody::IsSleeping() const { return body_ && !body_->isActive(); }
 
+void Rigidbody::SetSleepThreshold(float speed) {
+  sleepThreshold_ = std::max(speed, 0.0f);
+  Changed(world_, *this);
+}
+
 void Rigidbody::WakeUp() {
   if (body_) body_->activate(true);
 }

@@ -91,6 +91,9 @@ class Rigidbody final : public Component {
   bool IsSleeping() const;
   void WakeUp();
   void Sleep();
+  // Slower than this (m/s; turning, 1.25 times it in rad/s) for a moment, the body sleeps; 0 keeps it awake.
+  float SleepThreshold() const { return sleepThreshold_; }
+  void SetSleepThreshold(float speed);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -105,6 +108,7 @@ class Rigidbody final : public Component {
   float drag_ = 0;
   float angularDrag_ = 0.05f;
   bool useGravity_ = true;
+  float sleepThreshold_ = 0.8f;
   bool kinematic_ = false;
   uint8_t constraints_ = kConstraintsNone;
   CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
