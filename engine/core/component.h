@@ -143,3 +143,6 @@ class Behaviour : public Component {
 using MonoBehaviour = Behaviour;
 
 }  // namespace engine
+
+// The component lookups above are defined with the object; any user of a component gets them.
+#include "engine/core/game_object.h"

@@ -19,6 +19,7 @@ struct Screen {
 
 struct Application {
   int targetFrameRate = -1;
+  int vSyncCount = 0;
   bool isPlaying = true;
   bool isFocused = true;
   bool isPaused = false;
