@@ -290,6 +290,10 @@ void AppendFormatted(std::string& out, const FormatArg& a, std::string_view spec
     out += BoolText(a.AsInt() != 0);
     return;
   }
+  if (a.kind() == FormatArg::Kind::Char) {
+    out.push_back(static_cast<char>(a.AsInt()));
+    return;
+  }
   if (spec.empty()) {
     if (IsFloating(a)) {
       AppendShortest(out, a.AsDouble(), a.kind() == FormatArg::Kind::Float);

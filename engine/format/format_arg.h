@@ -8,7 +8,7 @@ namespace engine {
 // One argument of a composite format, held by value (texts by view: they must outlive the call).
 class FormatArg {
  public:
-  enum class Kind { Int, UInt, Float, Double, Bool, Text };
+  enum class Kind { Int, UInt, Float, Double, Bool, Char, Text };
 
   FormatArg(int v) : kind_(Kind::Int), i_(v) {}                      // NOLINT
   FormatArg(long v) : kind_(Kind::Int), i_(v) {}                     // NOLINT
@@ -19,6 +19,7 @@ class FormatArg {
   FormatArg(float v) : kind_(Kind::Float), d_(v) {}                  // NOLINT
   FormatArg(double v) : kind_(Kind::Double), d_(v) {}                // NOLINT
   FormatArg(bool v) : kind_(Kind::Bool), i_(v ? 1 : 0) {}            // NOLINT
+  FormatArg(char v) : kind_(Kind::Char), i_(v) {}                    // NOLINT
   FormatArg(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}    // NOLINT
   FormatArg(std::string_view v) : kind_(Kind::Text), s_(v) {}        // NOLINT
   FormatArg(const std::string& v) : kind_(Kind::Text), s_(v) {}      // NOLINT

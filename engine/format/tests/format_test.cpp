@@ -54,6 +54,7 @@ TEST(Format, TableOfWhatTheGamesPrint) {
       {Format("{0}", std::numeric_limits<float>::quiet_NaN()), "NaN"},
       {Format("{0}", true), "True"},
       {Format("{0}", false), "False"},
+      {Format("{0}{1}", 'x', '|'), "x|"},
       {Format("* isPause is {0}", true), "* isPause is True"},
       {Format("{0}:{1}", 1, "05"), "1:05"},
       {Format("{1}-{0}", "a", "b"), "b-a"},
