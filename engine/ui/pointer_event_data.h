@@ -16,6 +16,8 @@ struct RaycastResult {
 // One pointer's state as UI handlers see it. Touches use their finger id, the mouse's left button -1.
 struct PointerEventData {
   int pointerId = -1;
+  // The left button (or a finger) is 0.
+  int button = 0;
   Vector2 position;
   // Movement since the previous frame.
   Vector2 delta;
