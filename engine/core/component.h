@@ -144,5 +144,6 @@ using MonoBehaviour = Behaviour;
 
 }  // namespace engine
 
-// The component lookups above are defined with the object; any user of a component gets them.
-#include "engine/core/game_object.h"
+// The component lookups above are defined with the object (through the transform); any user of a component gets
+// them.
+#include "engine/core/transform.h"

@@ -85,3 +85,5 @@ class Transform final : public Component {
 };
 
 }  // namespace engine
+
+#include "engine/core/game_object.h"
