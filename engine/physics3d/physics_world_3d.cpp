@@ -253,6 +253,42 @@ struct PhysicsWorld3D::Impl {
     }
   }
 
+  // A continuous body passes thin triggers between two steps: sweep it from where it was to where it is and count the
+  // triggers on the way as touched in this step.
+  struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(Impl& impl, const btCollisionObject& self) : impl_(impl), self_(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      return o != &self_ && !o->hasContactResponse() && impl_.MayPair(self_, *o) && impl_.Interacts(self_, *o);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      hits.push_back(r.m_hitCollisionObject);
+      return m_closestHitFraction;  // keep going: every trigger on the way
+    }
+    Impl& impl_;
+    const btCollisionObject& self_;
+    std::vector<const btCollisionObject*> hits;
+  };
+
+  void SweepTriggers() {
+    for (const Swept& s : swept) {
+      btRigidBody& b = *s.body->body_;
+      const btTransform& to = b.getWorldTransform();
+      if ((to.getOrigin() - s.from.getOrigin()).length2() < 1e-8f) continue;
+      SweepCallback cb(*this, b);
+      world.convexSweepTest(static_cast<const btConvexShape*>(b.getCollisionShape()), s.from, to, cb, 0);
+      Collider* self = s.body->parts_[0];
+      for (const btCollisionObject* o : cb.hits) {
+        Collider* other = ColliderAt(*o, 0);
+        if (!other) continue;
+        PairKey key = KeyOf(*self, *other);
+        if (std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.key == key; })) continue;
+        bool selfFirst = self->GetInstanceID() < other->GetInstanceID();
+        touches.push_back({key, selfFirst ? self : other, selfFirst ? other : self, true, {}});
+      }
+    }
+  }
+
   void BuildEvents() {
     events.clear();
     std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
@@ -323,6 +359,11 @@ struct PhysicsWorld3D::Impl {
   std::vector<Rigidbody*> migrating;
   std::vector<Collider*> migratingColliders;
   std::vector<Collider*> companions;
+  struct Swept {
+    Rigidbody* body;
+    btTransform from;
+  };
+  std::vector<Swept> swept;
 };
 
 PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {}
@@ -727,7 +768,13 @@ void PhysicsWorld3D::Simulate(float dt) {
     if (rb->angularDrag_ > 0) b.setAngularVelocity(b.getAngularVelocity() * (1.0f / (1.0f + dt * rb->angularDrag_)));
   }
   im.dt = dt;
+  im.swept.clear();
+  for (Rigidbody* rb : bodies_)
+    if (rb->inWorld_ && !rb->kinematic_ && rb->detection_ != CollisionDetectionMode::Discrete && rb->parts_.size() == 1 &&
+        rb->body_->getCollisionShape()->isConvex())
+      im.swept.push_back({rb, rb->body_->getWorldTransform()});
   im.world.stepSimulation(dt, 0);
+  im.SweepTriggers();
   for (Rigidbody* rb : bodies_) {
     if (!rb->inWorld_) continue;
     btRigidBody& b = *rb->body_;

@@ -367,3 +367,26 @@ TEST(Physics3DDeterminism, SameSeedGivesTheSameContactsInTheSameSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics3DTest, ContinuousBodyDoesNotSkipAThinTrigger) {
+  auto& sheet = GameObject::Create("sheet");
+  auto& box = sheet.AddComponent<BoxCollider>();
+  box.SetSize({4, 0.05f, 4});
+  box.SetIsTrigger(true);
+  sheet.AddComponent<ContactLog3D>(log);
+  // 30 m/s covers half a metre per step: far more than the sheet and the ball together.
+  auto& ball = Ball("ball", {0, 3.25f, 0}, 0.1f);  // never inside the sheet at a step
+  auto& rb = *ball.GetComponent<Rigidbody>();
+  rb.SetUseGravity(false);
+  rb.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+  rb.SetVelocity({0, -30, 0});
+  rt.RunFrames(20);
+  Lines got = Take();
+  ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+  EXPECT_NE(got[0].find("sheet:TriggerEnter:ball"), std::string::npos);
+  EXPECT_NE(got[1].find("sheet:TriggerExit:ball"), std::string::npos);
+}
+
+}  // namespace
