@@ -264,6 +264,7 @@ TEST_F(Physics2DTest, HandlerThatDestroysOrDeactivatesTheOtherDuringDispatchIsSa
     else other.gameObject.SetActive(false);
   };
   auto& a = Ball("a", {0, 0}, 0.25f);
+  Ref<GameObject> aRef(a);
   auto& b = Ball("b", {0.5f, 0}, 0.25f);
   a.GetComponent<Rigidbody2D>()->SetGravityScale(0);
   b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
@@ -276,7 +277,7 @@ TEST_F(Physics2DTest, HandlerThatDestroysOrDeactivatesTheOtherDuringDispatchIsSa
   EXPECT_EQ(Without(got, "zone:TriggerEnter").size(), 2u) << ::testing::PrintToString(got);
   EXPECT_EQ(Without(got, "b:").size(), 0u) << ::testing::PrintToString(got);
   EXPECT_EQ(Without(got, "Exit").size(), 0u) << ::testing::PrintToString(got);
-  EXPECT_FALSE(a.IsAlive());
+  EXPECT_FALSE(aRef);  // destroyed at the end of that frame
   b.SetActive(true);
   rt.RunFrames(2);
   EXPECT_EQ(Without(Take(), "zone:TriggerEnter:b").size(), 1u);

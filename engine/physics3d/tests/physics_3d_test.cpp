@@ -317,6 +317,7 @@ TEST_F(Physics3DTest, HandlerThatDestroysOrDeactivatesDuringDispatchIsSafe) {
     else other.gameObject.SetActive(false);
   };
   auto& a = Ball("a", {0, 0.49f, 0});
+  Ref<GameObject> aRef(a);
   auto& b = Ball("b", {2, 0.49f, 0});
   a.AddComponent<ContactLog3D>(log);
   b.AddComponent<ContactLog3D>(log);
@@ -324,7 +325,7 @@ TEST_F(Physics3DTest, HandlerThatDestroysOrDeactivatesDuringDispatchIsSafe) {
   Lines got = Take();
   EXPECT_EQ(With(got, "ground:CollisionEnter").size(), 2u) << ::testing::PrintToString(got);
   EXPECT_EQ(With(got, "b:").size(), 0u) << ::testing::PrintToString(got);
-  EXPECT_FALSE(a.IsAlive());
+  EXPECT_FALSE(aRef);  // destroyed at the end of that frame
   b.SetActive(true);
   rt.RunFrames(2);
   EXPECT_EQ(With(Take(), "ground:CollisionEnter:b").size(), 1u);
