@@ -14,6 +14,12 @@ struct Urls {
 
 engine::Log& Logger() { return engine::Rt().log; }
 
+// Built outside the request routines: g++ 12 mishandles some temporaries inside coroutines.
+std::string StartBody() { return nlohmann::ordered_json{{"at", engine::Rt().clock.Iso8601()}}.dump(); }
+std::string EndBody(int32_t score) {
+  return nlohmann::ordered_json{{"score", score}, {"at", engine::Rt().clock.Iso8601()}}.dump();
+}
+
 }  // namespace
 
 SDKController::SDKController() {
@@ -81,8 +87,7 @@ engine::HttpRequestHandle SDKController::Post(const std::string& url, std::strin
 }
 
 engine::Routine SDKController::StartMatchRequest() {
-  std::string body = nlohmann::ordered_json{{"at", engine::Rt().clock.Iso8601()}}.dump();
-  engine::HttpRequestHandle request = Post(StartChallengeUrl(), std::move(body));
+  engine::HttpRequestHandle request = Post(StartChallengeUrl(), StartBody());
   co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
   if (!request->Succeeded()) {
     Logger().Error("ERROR ::" + request->error);
@@ -94,7 +99,7 @@ engine::Routine SDKController::StartMatchRequest() {
 }
 
 engine::Routine SDKController::EndMatchRequest() {
-  std::string body = nlohmann::ordered_json{{"score", Score}, {"at", engine::Rt().clock.Iso8601()}}.dump();
+  std::string body = EndBody(Score);
   Logger().Info(body);
   co_await engine::WaitUntil([this] { return InternetReady; });
   engine::HttpRequestHandle request = Post(EndChallengeUrl(), std::move(body));
