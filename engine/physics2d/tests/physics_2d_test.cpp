@@ -310,3 +310,43 @@ TEST(Physics2DDeterminism, SameSeedGivesTheSameContactsInTheSameSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, FixedStepAndTimeScaleChangesBetweenFramesAreFollowed) {
+  auto& ball = Ball("ball", {0, 100});
+  auto& rb = *ball.GetComponent<Rigidbody2D>();
+  rt.time.SetTimeScale(0);
+  rt.RunFrames(10);
+  EXPECT_EQ(ball.transform.Position().y, 100);
+  rt.time.SetTimeScale(1);
+  rt.RunSeconds(0.5);
+  rt.time.SetFixedDeltaTime(0.005f);
+  rt.RunSeconds(0.5);
+  // Free fall: the speed after one simulated second is g whatever the steps were.
+  EXPECT_NEAR(rb.Velocity().y, -9.81f, 0.2f);
+}
+
+TEST_F(Physics2DTest, CollidersJoinTheBodyWhateverTheOrderTheyWereAddedIn) {
+  Ground();
+  auto& crate = GameObject::Create("crate");
+  crate.transform.SetPosition(Vector3(0, 3, 0));
+  crate.AddComponent<BoxCollider2D>();  // before its body: static until the body comes
+  auto& wheel = GameObject::Create("wheel");
+  wheel.transform.SetParent(&crate.transform, false);
+  wheel.transform.SetLocalPosition(Vector3(2, 0, 0));
+  wheel.AddComponent<CircleCollider2D>();
+  rt.Tick();
+  crate.AddComponent<Rigidbody2D>();
+  rt.RunFrames(120);
+  // Both shapes ride on the one body and land together.
+  EXPECT_NEAR(crate.transform.Position().y, 1.0f, 0.05f);
+  EXPECT_NEAR(wheel.transform.Position().y, 1.0f, 0.05f);
+  EXPECT_EQ(wheel.GetComponent<CircleCollider2D>()->AttachedRigidbody(), crate.GetComponent<Rigidbody2D>());
+  // The body removed: its colliders stay where they are, static.
+  Destroy(crate.GetComponent<Rigidbody2D>());
+  rt.RunFrames(2);
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), wheel.GetComponent<CircleCollider2D>());
+}
+
+}  // namespace
