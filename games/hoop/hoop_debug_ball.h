@@ -13,12 +13,3 @@ class HoopDebugBall : public engine::MonoBehaviour {
   int32_t multiply = 1;
   void Update() override;
 };
-
-// Developer timing probe: keeps the longest time it is given.
-class HoopDebugCalculateLongTimeLaunch : public engine::MonoBehaviour {
- public:
-  float currentTime = 0;
-  void SetMaxTime(float newTime) {
-    if (newTime >= currentTime) currentTime = newTime;
-  }
-};

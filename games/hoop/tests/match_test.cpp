@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -48,6 +49,9 @@ TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
   StartChallenge(165);
   auto* ia = Opponent();
   auto* ball = ia->IABall.Get();
+  auto* hoop = engine::FindObjectOfType<HoopHoopController>();
+  const engine::Vector3 hoopStart = hoop->tHoop->Position();
+  float hoopTravel = 0;
   int baskets[2] = {0, 0}, basketsIn[2] = {0, 0}, misses = 0, missesIn = 0;
   bool flying = false, wasBasket = false, scored = false;
   int phase = 0;
@@ -59,6 +63,7 @@ TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
       phase = Game()->state == EnumComboStep::SPEED ? 1 : 0;
     }
     if (flying && ball->secondTrigger) scored = true;
+    hoopTravel = std::max(hoopTravel, engine::Vector3::Distance(hoopStart, hoop->tHoop->Position()));
     if (flying && ball->bTargetReady) {
       flying = false;
       if (wasBasket) {
@@ -71,6 +76,8 @@ TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
     }
     return Game()->gameState == GameState::GAMEOVER;
   }, 100);
+  EXPECT_GT(hoopTravel, 1.0f) << "the hoop moves in the second phase";
+  EXPECT_EQ(hoop->mStyle, MovingStyle::DIAGONAL_LATERAL);
   EXPECT_GE(baskets[0], 4);
   EXPECT_EQ(basketsIn[0], baskets[0]) << "the still hoop";
   EXPECT_GE(basketsIn[1] * 10, baskets[1] * 8) << basketsIn[1] << " of " << baskets[1] << " while the hoop moves";
