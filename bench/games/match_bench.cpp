@@ -35,6 +35,8 @@ MatchStats PlayOnce(const MatchScript& script) {
   events.reserve(64);
   rt.host.SetSink([&](std::string_view text) { events.emplace_back(text); });
   InstallGames(rt, {script.game});
+  rt.scenes.LoadScene(0);  // the launcher, as the host starts
+  rt.RunFrames(2);
 
   auto sent = [&](std::string_view prefix) {
     return std::any_of(events.begin(), events.end(), [&](const std::string& e) { return e.starts_with(prefix); });

@@ -23,7 +23,7 @@ void FlyAction::LaunchSwimParticle() {
 void FlyAction::Stroke() {
   rb2d->SetVelocity({0, static_cast<float>(velocity)});
   if (animator) animator->SetTrigger(FLY_ACTION);
-  if (ps) ps->Play();
+  if (ps) ps->Play(false);  // no child systems: playing it alone needs no search
 }
 
 void FlyAction::SwimAction() {

@@ -284,7 +284,7 @@ void BuildSwimmerScene(Scene& scene) {
   ia.iaCC2d = ghost.collider;
 
   // Screens.
-  GameObject& canvasObj = GameObject::Create(scene, "Canvas");
+  GameObject& canvasObj = GameObject::Create(scene, n::kCanvas);
   canvasObj.AddComponent<Canvas>();
   ui.drifty = drifty.root;
   ui.animDrifty = &intro;

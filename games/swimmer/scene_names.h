@@ -5,6 +5,7 @@ namespace swimmer_names {
 inline constexpr const char* kSwimmer = "Drifty";
 inline constexpr const char* kGhost = "DriftyGhost";
 inline constexpr const char* kPipes = "Pipes";
+inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kScoreText = "ScoreText";
 inline constexpr const char* kPanelStart = "PanelStart";
 inline constexpr const char* kPanelGameOver = "PanelGameOver";

@@ -14,23 +14,28 @@ namespace {
 constexpr float kStrokeLift = static_cast<float>(swimmer_scene::kStrokeVelocity * swimmer_scene::kStrokeVelocity) /
                               (2 * 9.81f * swimmer_scene::kSwimmerGravityScale);
 constexpr float kMargin = 0.25f;
-
-engine::Ref<engine::GameObject> FindObject(const char* name) { return engine::GameObject::Find(name); }
 }  // namespace
 
 bool SwimmerAutoplay::Resolve() {
+  if (swimmer_ && pipes_ && canvas_) return true;
+  // Looked up once; afterwards only what shows (active panels, drawn labels) is read.
   if (!swimmer_)
     if (engine::GameObject* s = engine::GameObject::Find(swimmer_names::kSwimmer)) swimmer_ = &s->transform;
   if (!pipes_)
     if (engine::GameObject* p = engine::GameObject::Find(swimmer_names::kPipes)) pipes_ = &p->transform;
-  if (!scoreLabel_)
-    if (engine::GameObject* t = engine::GameObject::Find(swimmer_names::kScoreText))
-      scoreLabel_ = t->GetComponent<engine::Text>();
-  // Panels are found while they show; inactive ones are not seen.
-  if (!panelStart_) panelStart_ = FindObject(swimmer_names::kPanelStart);
-  if (!panelGameOver_) panelGameOver_ = FindObject(swimmer_names::kPanelGameOver);
-  if (!panelPower_) panelPower_ = FindObject(swimmer_names::kPanelPower);
-  return swimmer_ && pipes_;
+  if (!canvas_)
+    if (engine::GameObject* c = engine::GameObject::Find(swimmer_names::kCanvas)) {
+      canvas_ = &c->transform;
+      auto child = [&](const char* name) -> engine::GameObject* {
+        engine::Transform* t = c->transform.FindDeep(name);
+        return t ? &t->gameObject : nullptr;
+      };
+      panelStart_ = child(swimmer_names::kPanelStart);
+      panelGameOver_ = child(swimmer_names::kPanelGameOver);
+      panelPower_ = child(swimmer_names::kPanelPower);
+      if (engine::GameObject* label = child(swimmer_names::kScoreText)) scoreLabel_ = label->GetComponent<engine::Text>();
+    }
+  return swimmer_ && pipes_ && canvas_;
 }
 
 int32_t SwimmerAutoplay::ShownScore() const {

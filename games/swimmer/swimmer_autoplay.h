@@ -33,6 +33,7 @@ class SwimmerAutoplay : public engine::MonoBehaviour {
 
   engine::Ref<engine::Transform> swimmer_;
   engine::Ref<engine::Transform> pipes_;
+  engine::Ref<engine::Transform> canvas_;
   engine::Ref<engine::GameObject> panelStart_;
   engine::Ref<engine::GameObject> panelGameOver_;
   engine::Ref<engine::GameObject> panelPower_;

@@ -198,11 +198,11 @@ TEST_F(SwimmerMatch, RetryReloadsTheScene) {
   ASSERT_TRUE(RunUntil([] { return Phase() == GameState::PRESS_TO_PLAY; }, 10));
   Tap();
   rt.RunSeconds(1);
-  GenericGameController* before = GenericGameController::Instance();
+  const int64_t before = GenericGameController::Instance()->GetInstanceID();
   Command("retry");
   ASSERT_TRUE(RunUntilEvent("gameReady", 10));
   GenericGameController* after = GenericGameController::Instance();
-  EXPECT_NE(before, after);
+  EXPECT_NE(before, after->GetInstanceID());
   EXPECT_EQ(after->gameState, GameState::HOME);
   EXPECT_EQ(after->playMode, PlayMode::UNDEFINED);
   EXPECT_EQ(SpawnerController::Instance()->pipesNumber, 0);
