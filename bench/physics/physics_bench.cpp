@@ -74,6 +74,7 @@ struct Engine2D {
   explicit Engine2D(int n);
   void Step() { world->FixedStep(kDt); }
   int Contacts() { return world->World().GetContactCount(); }
+  float LibraryMs() { return world->World().GetProfile().step; }
 };
 
 Engine2D::Engine2D(int n) {
@@ -105,6 +106,7 @@ struct Raw2D {
   explicit Raw2D(int n);
   void Step() { world.Step(kDt, 8, 3); }
   int Contacts() { return world.GetContactCount(); }
+  float LibraryMs() { return world.GetProfile().step; }
 };
 
 Raw2D::Raw2D(int n) {
@@ -147,6 +149,7 @@ struct Engine3D {
   explicit Engine3D(int n);
   void Step() { world->FixedStep(kDt); }
   int Contacts() { return world->PairCount(); }
+  float LibraryMs() { return 0; }
 };
 
 Engine3D::Engine3D(int n) {
@@ -190,6 +193,7 @@ struct Raw3D {
   }
   void Step() { world.stepSimulation(kDt, 0); }
   int Contacts() { return world.getPairCache()->getNumOverlappingPairs(); }
+  float LibraryMs() { return 0; }
 };
 
 Raw3D::Raw3D(int n) {
@@ -232,18 +236,23 @@ void SideBySide(benchmark::State& state) {
   EngineSide engine(n);
   using Clock = std::chrono::steady_clock;
   Clock::duration engineTime{}, rawTime{};
+  double engineLib = 0, rawLib = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     engine.Step();
     auto t1 = Clock::now();
     raw.Step();
     auto t2 = Clock::now();
+    engineLib += engine.LibraryMs();
+    rawLib += raw.LibraryMs();
     engineTime += t1 - t0;
     rawTime += t2 - t1;
   }
   double it = static_cast<double>(state.iterations());
   state.counters["engine_us"] = std::chrono::duration<double, std::micro>(engineTime).count() / it;
   state.counters["library_us"] = std::chrono::duration<double, std::micro>(rawTime).count() / it;
+  state.counters["engine_lib_us"] = engineLib * 1000 / it;
+  state.counters["library_lib_us"] = rawLib * 1000 / it;
   state.counters["engine_contacts"] = engine.Contacts();
   state.counters["library_contacts"] = raw.Contacts();
   state.counters["ratio"] = static_cast<double>(engineTime.count()) / static_cast<double>(rawTime.count());

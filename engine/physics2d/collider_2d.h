@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -74,6 +75,11 @@ class Collider2D : public Component {
   bool queued_ = false;
   int builtLayer_ = 0;
   Vector2 builtScale_{1, 1};
+  // The components that hear its contacts (its object's and its body's, the physics ones left out), rebuilt when
+  // either object's component list changes.
+  std::vector<Component*> listeners_;
+  size_t listenerCount_ = 0;
+  int64_t listenerLast_ = 0;
   // Own static body: the pose last synced. Child of a body: the local pose the shapes were built for.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;

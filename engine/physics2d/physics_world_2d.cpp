@@ -552,7 +552,11 @@ void PhysicsWorld2D::Simulate(float dt) {
       rb->syncedAngle_ = angle;
       Quaternion q = rb->transform.Rotation();
       if (q.x == 0 && q.y == 0) {
-        rb->transform.SetRotation(Quaternion(0, 0, std::sin(angle * 0.5f), std::cos(angle * 0.5f)));
+        // The half angle from the body's own sine and cosine, without more trigonometry.
+        b2Rot r = b->GetTransform().q;
+        float w = std::sqrt(std::max(0.0f, (1 + r.c) * 0.5f));
+        float z = w > 1e-4f ? r.s / (2 * w) : 1.0f;
+        rb->transform.SetRotation(Quaternion(0, 0, z, w));
       } else {
         Vector3 e = q.eulerAngles();
         rb->transform.SetRotation(Quaternion::Euler(e.x, e.y, angle * kDeg));
@@ -593,11 +597,11 @@ void PhysicsWorld2D::BuildEvents() {
     bool now = p.touching > 0;
     bool trigger = p.a->IsTrigger() || p.b->IsTrigger();
     if (p.reported && now && trigger != p.trigger) {
-      events_.push_back({key, 0, Kind::Exit, p.trigger, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), {}});
+      events_.push_back({key, 0, Kind::Exit, p.trigger, p.a, p.b, {}});
       p.reported = false;
     }
     if (now) {
-      Event e{key, 1, p.reported ? Kind::Stay : Kind::Enter, trigger, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), {}};
+      Event e{key, 1, p.reported ? Kind::Stay : Kind::Enter, trigger, p.a, p.b, {}};
       if (!trigger) {
         if (!p.reported && p.hasEnter)
           e.data = p.enter;
@@ -609,7 +613,7 @@ void PhysicsWorld2D::BuildEvents() {
       p.hasEnter = false;
       events_.push_back(std::move(e));
     } else {
-      if (p.reported) events_.push_back({key, 1, Kind::Exit, p.trigger, Ref<Collider2D>(p.a), Ref<Collider2D>(p.b), {}});
+      if (p.reported) events_.push_back({key, 1, Kind::Exit, p.trigger, p.a, p.b, {}});
       gone_.push_back(key);
     }
   }
@@ -646,22 +650,52 @@ void PhysicsWorld2D::FixedStep(float dt) {
 }
 
 void PhysicsWorld2D::Deliver(const Event& e) {
-  Collider2D* a = e.a.Get();
-  Collider2D* b = e.b.Get();
-  if (!a || !b) return;
-  DeliverSide(e, *a, *b, true);
-  a = e.a.Get();
-  b = e.b.Get();
-  if (!a || !b) return;
-  DeliverSide(e, *b, *a, false);
+  auto here = [this](const Collider2D* c) { return c->IsAlive() && c->world_ == this; };
+  if (!here(e.a) || !here(e.b)) return;
+  DeliverSide(e, *e.a, *e.b, true);
+  if (!here(e.a) || !here(e.b)) return;
+  DeliverSide(e, *e.b, *e.a, false);
 }
 
+namespace {
+
+// Changes whenever a component is added to or removed from either object.
+void ListenerStamp(const Collider2D& c, const GameObject* body, size_t& count, int64_t& last) {
+  count = c.gameObject.Components().size();
+  last = c.gameObject.Components().back()->GetInstanceID();
+  if (body) {
+    count = count * 1000003 + body->Components().size();
+    last = last * 1000003 + body->Components().back()->GetInstanceID();
+  }
+}
+
+void CollectListeners(const GameObject& obj, std::vector<Component*>& out) {
+  for (const auto& owned : obj.Components()) {
+    Component* c = owned.get();
+    if (c == &obj.transform || dynamic_cast<Collider2D*>(c) || dynamic_cast<Rigidbody2D*>(c) ||
+        dynamic_cast<PlatformEffector2D*>(c))
+      continue;
+    out.push_back(c);
+  }
+}
+
+}  // namespace
+
 void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA) {
-  GameObject* targets[2] = {&own.gameObject, nullptr};
-  if (Rigidbody2D* rb = own.attached_; rb && &rb->gameObject != &own.gameObject) targets[1] = &rb->gameObject;
-  auto live = [&] {
-    return e.a.Get() && e.b.Get() && own.world_ == this && other.world_ == this;
-  };
+  GameObject* body = nullptr;
+  if (Rigidbody2D* rb = own.attached_; rb && &rb->gameObject != &own.gameObject) body = &rb->gameObject;
+  size_t count;
+  int64_t last;
+  ListenerStamp(own, body, count, last);
+  if (count != own.listenerCount_ || last != own.listenerLast_) {
+    own.listenerCount_ = count;
+    own.listenerLast_ = last;
+    own.listeners_.clear();
+    CollectListeners(own.gameObject, own.listeners_);
+    if (body) CollectListeners(*body, own.listeners_);
+  }
+  if (own.listeners_.empty()) return;
+  auto live = [&] { return own.IsAlive() && other.IsAlive() && own.world_ == this && other.world_ == this; };
   Collision2D col(other, own);
   if (!e.trigger) {
     col.relativeVelocity = ownIsA ? e.data.velocityB - e.data.velocityA : e.data.velocityA - e.data.velocityB;
@@ -672,26 +706,24 @@ void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& ot
       col.contacts[static_cast<size_t>(k)] = cp;
     }
   }
-  for (GameObject* obj : targets) {
-    if (!obj) continue;
-    for (size_t i = 0; i < obj->Components().size(); ++i) {
-      if (!live()) return;
-      Component* c = obj->Components()[i].get();
-      if (c == &obj->transform || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-      try {
-        if (e.trigger) {
-          if (e.kind == Kind::Enter) c->OnTriggerEnter2D(other);
-          else if (e.kind == Kind::Stay) c->OnTriggerStay2D(other);
-          else c->OnTriggerExit2D(other);
-        } else {
-          if (e.kind == Kind::Enter) c->OnCollisionEnter2D(col);
-          else if (e.kind == Kind::Stay) c->OnCollisionStay2D(col);
-          else c->OnCollisionExit2D(col);
-        }
-      } catch (...) {
-        const char* where = e.trigger ? "OnTrigger2D" : "OnCollision2D";
-        if (Runtime* rt = Runtime::CurrentOrNull()) rt->ReportFailure(where, std::current_exception());
+  // A handler may add components (the list is rebuilt next time); the ones listed stay allocated all frame.
+  for (size_t i = 0; i < own.listeners_.size(); ++i) {
+    if (!live()) return;
+    Component* c = own.listeners_[i];
+    if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+    try {
+      if (e.trigger) {
+        if (e.kind == Kind::Enter) c->OnTriggerEnter2D(other);
+        else if (e.kind == Kind::Stay) c->OnTriggerStay2D(other);
+        else c->OnTriggerExit2D(other);
+      } else {
+        if (e.kind == Kind::Enter) c->OnCollisionEnter2D(col);
+        else if (e.kind == Kind::Stay) c->OnCollisionStay2D(col);
+        else c->OnCollisionExit2D(col);
       }
+    } catch (...) {
+      const char* where = e.trigger ? "OnTrigger2D" : "OnCollision2D";
+      if (Runtime* rt = Runtime::CurrentOrNull()) rt->ReportFailure(where, std::current_exception());
     }
   }
 }
@@ -751,13 +783,11 @@ void PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMask, bool triggers, s
   box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
   box.upperBound = b2Vec2(point.x + 1e-4f, point.y + 1e-4f);
   world_->QueryAABB(&collect, box);
-  size_t first = out.size();
   for (b2Fixture* f : found) {
     Collider2D* c = Of(f);
     if (!LayerMask(layerMask).Contains(c->gameObject.layer) || (c->IsTrigger() && !triggers)) continue;
     if (f->TestPoint(B(point))) out.push_back(c);
   }
-  (void)first;
   SortUnique(out);
 }
 

@@ -94,7 +94,10 @@ class PhysicsWorld2D final : public SceneSystem {
     int order;
     Kind kind;
     bool trigger;
-    Ref<Collider2D> a, b;
+    // Plain pointers: nothing is freed during a fixed step (destroys wait for the end of the frame), and each
+    // delivery checks that both are still alive and in this world.
+    Collider2D* a;
+    Collider2D* b;
     ContactSnapshot data;
   };
   friend class Listener;
