@@ -173,7 +173,9 @@ TEST_F(SdkTest, EachFailureLogsOneErrorAndIsNotRetried) {
     EXPECT_EQ(local.Requests().size(), c.refused ? 0u : 1u);
     EXPECT_TRUE(sdk->Match_End_Sent_Ghost);
     EXPECT_LT(slowest, std::chrono::milliseconds(100));
-    if (c.status == 500) EXPECT_TRUE(Logged("error ERROR ::HTTP/1.1 500 Internal Server Error"));
+    if (c.status == 500) {
+      EXPECT_TRUE(Logged("error ERROR ::HTTP/1.1 500 Internal Server Error"));
+    }
     EXPECT_TRUE(NoTokenLogged());
   }
 }
