@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-// The collider headers hold Bullet objects by owning pointer; adding colliders needs the complete types.
-#include <btBulletCollisionCommon.h>
 
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
@@ -161,7 +159,7 @@ engine::Rigidbody& BallBody(GameObject& go, engine::Collider*& colliderOut) {
   auto& body = go.AddComponent<engine::Rigidbody>();
   body.SetMass(v::kBallMass);
   body.SetIsKinematic(true);
-  body.SetCollisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
+  body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
   auto& sphere = go.AddComponent<engine::SphereCollider>();
   sphere.SetRadius(v::kBallRadius);
   engine::PhysicMaterial bounce;
