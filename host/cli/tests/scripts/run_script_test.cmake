@@ -1,11 +1,15 @@
-# Runs vessa-host on a script and checks its exit status and output. The script's own "#> REGEX" comment lines
-# name lines the output must hold, in order; "#! REGEX" lines name lines it must not hold.
+# Runs vessa-host on a script (or with EXPECT alone, without one) and checks its exit status and output. The
+# "#> REGEX" comment lines of the script (or of EXPECT) name lines the output must hold, in order; "#! REGEX" lines
+# name lines it must not hold.
+if(SCRIPT)
+  set(EXPECT ${SCRIPT})
+endif()
 execute_process(COMMAND ${PROGRAM} ${ARGS} ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, wanted ${STATUS}\nstderr:\n${err}\nstdout:\n${out}")
 endif()
-file(STRINGS ${SCRIPT} wanted REGEX "^#> ")
-file(STRINGS ${SCRIPT} unwanted REGEX "^#! ")
+file(STRINGS ${EXPECT} wanted REGEX "^#> ")
+file(STRINGS ${EXPECT} unwanted REGEX "^#! ")
 string(REPLACE ";" "\\;" out_escaped "${out}")
 string(REPLACE "\n" ";" lines "${out_escaped}")
 set(from 0)
