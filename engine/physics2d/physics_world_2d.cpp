@@ -596,6 +596,18 @@ void PhysicsWorld2D::BuildEvents() {
     const PairKey key = p.key;
     bool now = p.touching > 0;
     bool trigger = p.a->IsTrigger() || p.b->IsTrigger();
+    // Pairs nobody listens to keep their state but make no events.
+    bool heard = HasListeners(*p.a) || HasListeners(*p.b);
+    if (!heard) {
+      if (now) {
+        p.reported = true;
+        p.trigger = trigger;
+        p.hasEnter = false;
+      } else {
+        gone_.push_back(key);
+      }
+      continue;
+    }
     if (p.reported && now && trigger != p.trigger) {
       events_.push_back({key, 0, Kind::Exit, p.trigger, p.a, p.b, {}});
       p.reported = false;
@@ -681,7 +693,7 @@ void CollectListeners(const GameObject& obj, std::vector<Component*>& out) {
 
 }  // namespace
 
-void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA) {
+bool PhysicsWorld2D::HasListeners(Collider2D& own) {
   GameObject* body = nullptr;
   if (Rigidbody2D* rb = own.attached_; rb && &rb->gameObject != &own.gameObject) body = &rb->gameObject;
   size_t count;
@@ -694,7 +706,11 @@ void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& ot
     CollectListeners(own.gameObject, own.listeners_);
     if (body) CollectListeners(*body, own.listeners_);
   }
-  if (own.listeners_.empty()) return;
+  return !own.listeners_.empty();
+}
+
+void PhysicsWorld2D::DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA) {
+  if (!HasListeners(own)) return;
   auto live = [&] { return own.IsAlive() && other.IsAlive() && own.world_ == this && other.world_ == this; };
   Collision2D col(other, own);
   if (!e.trigger) {

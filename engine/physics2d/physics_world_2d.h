@@ -114,6 +114,7 @@ class PhysicsWorld2D final : public SceneSystem {
   void BuildEvents();
   void Deliver(const Event& e);
   void DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA);
+  bool HasListeners(Collider2D& own);
   ContactSnapshot Snapshot(b2Contact& contact, const Collider2D& a) const;
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void Refilter();

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
@@ -69,6 +71,11 @@ class Collider : public Component {
   Vector3 builtScale_{1, 1, 1};
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  // The components that hear its contacts (its object's and its body's, the physics ones left out), rebuilt when
+  // either object's component list changes.
+  std::vector<Component*> listeners_;
+  size_t listenerCount_ = 0;
+  int64_t listenerLast_ = 0;
 };
 
 }  // namespace engine

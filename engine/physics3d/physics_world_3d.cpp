@@ -289,6 +289,9 @@ struct PhysicsWorld3D::Impl {
     }
   }
 
+  static bool HasListeners(Collider& own);
+  static const std::vector<Component*>& Listeners(const Collider& c) { return c.listeners_; }
+
   void BuildEvents() {
     events.clear();
     std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
@@ -311,11 +314,13 @@ struct PhysicsWorld3D::Impl {
       bool takeTouch = i >= known.size() || (j < touches.size() && touches[j].key < known[i].key);
       if (takeKnown) {
         const Known& k = known[i++];
-        events.push_back({k.key, Kind::Exit, k.trigger, k.a, k.b, {}});
+        if (Heard(k.a.Get(), k.b.Get())) events.push_back({k.key, Kind::Exit, k.trigger, k.a, k.b, {}});
         continue;
       }
       const Touch& t = touches[j++];
-      if (takeTouch) {
+      if (!Heard(t.a, t.b)) {
+        if (!takeTouch) ++i;
+      } else if (takeTouch) {
         events.push_back({t.key, Kind::Enter, t.trigger, Ref<Collider>(t.a), Ref<Collider>(t.b), t.data});
       } else {
         const Known& k = known[i++];
@@ -330,6 +335,8 @@ struct PhysicsWorld3D::Impl {
     }
     std::swap(known, next);
   }
+
+  static bool Heard(Collider* a, Collider* b) { return (a && HasListeners(*a)) || (b && HasListeners(*b)); }
 
   void Forget(const Collider& c) {
     int64_t id = c.GetInstanceID();
@@ -365,6 +372,38 @@ struct PhysicsWorld3D::Impl {
   };
   std::vector<Swept> swept;
 };
+
+namespace {
+
+void CollectListeners(const GameObject& obj, std::vector<Component*>& out) {
+  for (const auto& owned : obj.Components()) {
+    Component* c = owned.get();
+    if (c == &obj.transform || dynamic_cast<Collider*>(c) || dynamic_cast<Rigidbody*>(c)) continue;
+    out.push_back(c);
+  }
+}
+
+}  // namespace
+
+bool PhysicsWorld3D::Impl::HasListeners(Collider& own) {
+  GameObject* body = nullptr;
+  if (Rigidbody* rb = own.attached_; rb && &rb->gameObject != &own.gameObject) body = &rb->gameObject;
+  // Changes whenever a component is added to or removed from either object.
+  size_t count = own.gameObject.Components().size();
+  int64_t last = own.gameObject.Components().back()->GetInstanceID();
+  if (body) {
+    count = count * 1000003 + body->Components().size();
+    last = last * 1000003 + body->Components().back()->GetInstanceID();
+  }
+  if (count != own.listenerCount_ || last != own.listenerLast_) {
+    own.listenerCount_ = count;
+    own.listenerLast_ = last;
+    own.listeners_.clear();
+    CollectListeners(own.gameObject, own.listeners_);
+    if (body) CollectListeners(*body, own.listeners_);
+  }
+  return !own.listeners_.empty();
+}
 
 PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {}
 
@@ -804,10 +843,9 @@ void PhysicsWorld3D::FixedStep(float dt) {
 namespace {
 
 template <class Event>
-void DeliverSide(PhysicsWorld3D& w, const Event& e, Collider& own, Collider& other, bool ownIsA) {
-  GameObject* targets[2] = {&own.gameObject, nullptr};
-  if (Rigidbody* rb = own.AttachedRigidbody(); rb && &rb->gameObject != &own.gameObject) targets[1] = &rb->gameObject;
-  auto live = [&] { return e.a.Get() && e.b.Get() && own.IsAlive() && other.IsAlive(); };
+void DeliverSide(const Event& e, Collider& own, Collider& other, bool ownIsA) {
+  if (!PhysicsWorld3D::Impl::HasListeners(own)) return;
+  auto live = [&] { return own.IsAlive() && other.IsAlive() && own.IsActiveAndEnabled() && other.IsActiveAndEnabled(); };
   using Kind = PhysicsWorld3D::Impl::Kind;
   Collision col(other, own);
   if (!e.trigger) {
@@ -819,29 +857,27 @@ void DeliverSide(PhysicsWorld3D& w, const Event& e, Collider& own, Collider& oth
       col.contacts[static_cast<size_t>(k)] = cp;
     }
   }
-  for (GameObject* obj : targets) {
-    if (!obj) continue;
-    for (size_t i = 0; i < obj->Components().size(); ++i) {
-      if (!live() || !own.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return;
-      Component* c = obj->Components()[i].get();
-      if (c == &obj->transform || !c->IsAlive() || !c->IsActiveAndEnabled()) continue;
-      try {
-        if (e.trigger) {
-          if (e.kind == Kind::Enter) c->OnTriggerEnter(other);
-          else if (e.kind == Kind::Stay) c->OnTriggerStay(other);
-          else c->OnTriggerExit(other);
-        } else {
-          if (e.kind == Kind::Enter) c->OnCollisionEnter(col);
-          else if (e.kind == Kind::Stay) c->OnCollisionStay(col);
-          else c->OnCollisionExit(col);
-        }
-      } catch (...) {
-        if (Runtime* rt = Runtime::CurrentOrNull())
-          rt->ReportFailure(e.trigger ? "OnTrigger" : "OnCollision", std::current_exception());
+  // A handler may add components (the list is rebuilt next time); the ones listed stay allocated all frame.
+  const std::vector<Component*>& listeners = PhysicsWorld3D::Impl::Listeners(own);
+  for (size_t i = 0; i < listeners.size(); ++i) {
+    if (!live()) return;
+    Component* c = listeners[i];
+    if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+    try {
+      if (e.trigger) {
+        if (e.kind == Kind::Enter) c->OnTriggerEnter(other);
+        else if (e.kind == Kind::Stay) c->OnTriggerStay(other);
+        else c->OnTriggerExit(other);
+      } else {
+        if (e.kind == Kind::Enter) c->OnCollisionEnter(col);
+        else if (e.kind == Kind::Stay) c->OnCollisionStay(col);
+        else c->OnCollisionExit(col);
       }
+    } catch (...) {
+      if (Runtime* rt = Runtime::CurrentOrNull())
+        rt->ReportFailure(e.trigger ? "OnTrigger" : "OnCollision", std::current_exception());
     }
   }
-  (void)w;
 }
 
 }  // namespace
@@ -854,11 +890,11 @@ void PhysicsWorld3D::DispatchContacts() {
     Collider* a = e.a.Get();
     Collider* b = e.b.Get();
     if (!a || !b || a->world_ != this || b->world_ != this) continue;
-    DeliverSide(*this, e, *a, *b, true);
+    DeliverSide(e, *a, *b, true);
     a = e.a.Get();
     b = e.b.Get();
     if (!a || !b || a->world_ != this || b->world_ != this) continue;
-    DeliverSide(*this, e, *b, *a, false);
+    DeliverSide(e, *b, *a, false);
   }
   im.events.clear();
 }
