@@ -2,6 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -134,9 +135,12 @@ struct WaitForFixedUpdate {
   void await_resume() const noexcept {}
 };
 
-// Tested at once, then once per frame until it holds.
+// Tested at once, then once per frame until it holds. The condition must be trivially destructible (capture
+// `this`, pointers or plain values): g++ 12 mishandles the destruction of a co_await temporary that owns anything
+// more.
 template <class F>
 struct WaitUntil {
+  static_assert(std::is_trivially_destructible_v<F>, "capture only this, pointers or plain values in a wait condition");
   F predicate;
   explicit WaitUntil(F f) : predicate(std::move(f)) {}
   bool await_ready() { return predicate(); }
@@ -149,6 +153,7 @@ WaitUntil(F) -> WaitUntil<F>;
 
 template <class F>
 struct WaitWhile {
+  static_assert(std::is_trivially_destructible_v<F>, "capture only this, pointers or plain values in a wait condition");
   F predicate;
   explicit WaitWhile(F f) : predicate(std::move(f)) {}
   bool await_ready() { return !predicate(); }
