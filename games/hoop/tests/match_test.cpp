@@ -9,6 +9,7 @@
 #include "games/hoop/hoop_hoop_controller.h"
 #include "games/hoop/hoop_power.h"
 #include "games/hoop/hoop_swipe_controller.h"
+#include "games/hoop/hoop_ui_controller.h"
 #include "hoop_match.h"
 
 namespace {
@@ -94,6 +95,10 @@ TEST_F(HoopMatch, TrainingHasNoOpponentAndNoMatchEvents) {
   ASSERT_NE(opponentBall, nullptr);
   ASSERT_TRUE(RunUntilState(GameState::GAMEOVER, 100));
   EXPECT_EQ(Timer()->currentTime, 90);
+  auto* ui = engine::FindObjectOfType<HoopUIController>();
+  EXPECT_EQ(ui->timeText->text(), "0:00");
+  EXPECT_EQ(ui->timeText->color, Timer()->redTime);
+  EXPECT_TRUE(ui->imageScoreEnd->ActiveSelf()) << "training shows the score";
   rt.RunSeconds(4);
   EXPECT_FALSE(Game()->withIA);
   EXPECT_EQ(Count("start"), 0);
