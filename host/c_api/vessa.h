@@ -58,7 +58,8 @@ VESSA_API void vessa_log(vessa_runtime* rt, vessa_log_level level, const char* t
 typedef void (*vessa_request_fn)(void* user, const char* method, const char* url, const char* body);
 VESSA_API void vessa_set_request_callback(vessa_runtime* rt, vessa_request_fn fn, void* user);
 
-/* Runs frames on the fixed step; none while the application is paused. */
+/* Runs frames on the fixed step; none while the application is paused. The first call that runs the app (a tick,
+   an entry point, an application callback) opens it on the launcher with one frame of its own. */
 VESSA_API void vessa_tick(vessa_runtime* rt, int32_t frames);
 /* Seconds of simulated real time since creation. */
 VESSA_API double vessa_realtime(const vessa_runtime* rt);

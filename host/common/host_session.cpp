@@ -51,9 +51,16 @@ HostSession::HostSession(const HostSettings& settings, std::vector<GameEntry> ga
   hookup.prodBaseUrl = settings.prodBaseUrl;
   hookup.accessToken = settings.accessToken;
   InstallBridge(rt, std::move(hookup));
-  // The app opens on the launcher: one frame builds it, so the first command finds its bridge objects.
-  rt.scenes.LoadScene(0);
-  rt.Tick();
+}
+
+void HostSession::Open() {
+  if (opened_) return;
+  opened_ = true;
+  // The app opens on the launcher: one frame builds it, so the first command finds its bridge objects. It runs
+  // on first use, once the host has attached its sinks.
+  rt_->MakeCurrent();
+  rt_->scenes.LoadScene(0);
+  rt_->Tick();
 }
 
 HostSession::~HostSession() {
@@ -67,11 +74,18 @@ void HostSession::SetLaunchIntent(std::shared_ptr<LaunchIntent> intent) {
   ::SetLaunchIntent(*rt_, std::move(intent));
 }
 
-void HostSession::OnMessage(std::string text) { PostAndroidMessage(*rt_, std::move(text)); }
+void HostSession::OnMessage(std::string text) {
+  Open();
+  PostAndroidMessage(*rt_, std::move(text));
+}
 
-void HostSession::OnRNMessage(std::string text) { PostIosMessage(*rt_, std::move(text)); }
+void HostSession::OnRNMessage(std::string text) {
+  Open();
+  PostIosMessage(*rt_, std::move(text));
+}
 
 void HostSession::Tick(int frames) {
+  Open();
   rt_->MakeCurrent();
   for (int i = 0; i < frames; ++i) rt_->Tick();
 }
@@ -121,11 +135,20 @@ void HostSession::SetAutoplay(AutoplayMode mode) {
   }
 }
 
-void HostSession::Pause(bool paused) { rt_->Pause(paused); }
+void HostSession::Pause(bool paused) {
+  Open();
+  rt_->Pause(paused);
+}
 
-void HostSession::Focus(bool focused) { rt_->Focus(focused); }
+void HostSession::Focus(bool focused) {
+  Open();
+  rt_->Focus(focused);
+}
 
-void HostSession::Quit() { rt_->Quit(); }
+void HostSession::Quit() {
+  Open();
+  rt_->Quit();
+}
 
 void HostSession::SetNetworkReachable(bool reachable) { rt_->application.internetReachable = reachable; }
 

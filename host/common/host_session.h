@@ -38,6 +38,9 @@ class HostSession {
   // Without one there is no launch intent to read (a platform without one).
   void SetLaunchIntent(std::shared_ptr<LaunchIntent> intent);
 
+  // Opens the app on the launcher (one frame). The calls below that run the app open it first.
+  void Open();
+
   // The entry points; the text is handled between frames, at the start of the next one.
   void OnMessage(std::string text);
   void OnRNMessage(std::string text);
@@ -62,6 +65,7 @@ class HostSession {
   EventSink eventSink_;
   LogSink logSink_;
   RequestObserver requestObserver_;
+  bool opened_ = false;
   AutoplayMode autoplay_ = AutoplayMode::Off;
   int gameSceneHandle_ = 0;
   const GameEntry* gameEntry_ = nullptr;

@@ -95,6 +95,7 @@ TEST(CApi, ConfigurationReachesTheRuntime) {
   config.utc_ticks = 1714564800LL * 10'000'000;
   Captured c;
   vessa_runtime* rt = Create(c, &config);
+  vessa_tick(rt, 0);  // opens the app on the launcher
   const double opened = vessa_realtime(rt);
   vessa_tick(rt, 4);
   EXPECT_NEAR(vessa_realtime(rt) - opened, 0.2, 1e-9);

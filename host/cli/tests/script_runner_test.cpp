@@ -29,7 +29,10 @@ class FrameEvents : public engine::RuntimeSystem {
 
 class ScriptRunnerTest : public ::testing::Test {
  protected:
-  ScriptRunnerTest() : runner(session, [this](const std::string& line) { out.push_back(line); }) {}
+  ScriptRunnerTest() : runner(session, [this](const std::string& line) { out.push_back(line); }) {
+    session.Open();
+    openedAt = session.Runtime().time.FrameCount();
+  }
 
   ScriptRunner::Status Run(std::string_view line) {
     std::string error;
@@ -39,7 +42,7 @@ class ScriptRunnerTest : public ::testing::Test {
   int64_t Frames() { return session.Runtime().time.FrameCount() - openedAt; }
 
   HostSession session{HostSettings{}};
-  const int64_t openedAt = session.Runtime().time.FrameCount();
+  int64_t openedAt = 0;
   std::vector<std::string> out;
   ScriptRunner runner;
 };
