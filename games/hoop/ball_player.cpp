@@ -179,7 +179,8 @@ engine::Routine BallPlayer::FadeOut() {
 
 engine::Routine BallPlayer::PrepareReset() {
   DestroyAuras();
-  co_await FadeOut();
+  engine::Routine fade = FadeOut();
+  co_await fade;
   if (auto* power = PlayerPower()) power->ResetGameMaterial();
   ResetToInitialState();
 }
@@ -187,7 +188,8 @@ engine::Routine BallPlayer::PrepareReset() {
 engine::Routine BallPlayer::PrepareResetTuto() {
   if (auto* ui = HoopUIController::Instance()) ui->ClearPanelTuto();
   DestroyAuras();
-  co_await FadeOut();
+  engine::Routine fade = FadeOut();
+  co_await fade;
   ResetToInitialPosition();
   HoopScoreController::Instance()->score = 0;
   if (auto* combo = GetComponent<ComboScript>()) combo->GetScore(true, false, false);
