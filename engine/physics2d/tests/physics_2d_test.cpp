@@ -350,3 +350,30 @@ TEST_F(Physics2DTest, CollidersJoinTheBodyWhateverTheOrderTheyWereAddedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, ReactivatedAndMovedObjectEntersOnlyAtItsNewPlace) {
+  auto& zone = GameObject::Create("zone");
+  auto& box = zone.AddComponent<BoxCollider2D>();
+  box.SetSize({2, 2});
+  box.SetIsTrigger(true);
+  zone.AddComponent<ContactLog2D>(log);
+  auto& coin = Ball("coin", {10, 0}, 0.25f);
+  coin.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  rt.RunFrames(2);
+  // Pooled: switched off, then back on and placed, all before the next step.
+  coin.SetActive(false);
+  coin.SetActive(true);
+  coin.transform.SetPosition(Vector3(0, 0, 0));
+  rt.RunFrames(2);
+  coin.SetActive(false);
+  coin.SetActive(true);
+  coin.transform.SetPosition(Vector3(20, 0, 0));
+  rt.RunFrames(2);
+  Lines got = Take();
+  ASSERT_EQ(got.size(), 1u) << ::testing::PrintToString(got);
+  EXPECT_NE(got[0].find("zone:TriggerEnter:coin"), std::string::npos);
+}
+
+}  // namespace
