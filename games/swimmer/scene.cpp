@@ -235,6 +235,8 @@ void BuildSwimmerScene(Scene& scene) {
   auto& cullingBody = culling.AddComponent<Rigidbody2D>();
   cullingBody.SetGravityScale(0);
   cullingBody.SetConstraints(kFreezeAll2D);
+  // Pipes are colliders moved by code, which never wake a resting body: the area stays awake to see them come.
+  cullingBody.SetSleepingAllowed(false);
   AddBox(culling, {v::kViewHalfWidth * 2 + v::kPipeWidth, v::kCameraHalfHeight * 2 + 4}, true);
 
   GameObject& background = GameObject::Create(scene, "Background");

@@ -61,7 +61,7 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
     for (engine::Transform* part : pipe->Children()) {
       if (!part->gameObject.CompareTag(swimmer_names::kObstacleTag)) continue;
       auto* sprite = part->GetComponent<engine::SpriteRenderer>();
-      if (!sprite) continue;
+      if (!sprite || !sprite->Enabled()) continue;  // only what is drawn
       const engine::Bounds b = sprite->bounds();
       right = std::max(right, b.max().x);
       if (b.center.y > pipe->Position().y)

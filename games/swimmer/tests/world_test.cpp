@@ -8,6 +8,7 @@
 #include "bridge/generic_game_controller.h"
 #include "bridge/sdk_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/swimmer/game_controller.h"
 #include "games/swimmer/ia_controller.h"
 #include "games/swimmer/obstacle_detection.h"
@@ -46,7 +47,12 @@ TEST_F(SwimmerWorld, PipesLeavingTheScreenAreRemoved) {
   for (int i = 0; i < 60 * 40; ++i) {
     rt.Tick();
     most = std::max(most, pipes.ChildCount());
-    for (engine::Transform* p : pipes.Children()) ASSERT_GE(p->Position().x, swimmer_scene::kRemoveX - 0.2f);
+    for (engine::Transform* p : pipes.Children()) {
+      ASSERT_GE(p->Position().x, swimmer_scene::kRemoveX - 0.2f);
+      // Inside the view the bodies are drawn.
+      if (p->Position().x < swimmer_scene::kViewHalfWidth)
+        ASSERT_TRUE(p->Find("Upper")->GetComponent<engine::SpriteRenderer>()->Enabled());
+    }
   }
   SpawnerController& spawner = *SpawnerController::Instance();
   EXPECT_GE(spawner.pipesNumber, 20);
