@@ -641,7 +641,11 @@ void PhysicsWorld2D::BuildEvents() {
     pairs_.pop_back();
   }
   gone_.clear();
-  std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+  // Sorted through small handles rather than moving the events themselves.
+  order_.clear();
+  for (size_t i = 0; i < events_.size(); ++i)
+    order_.push_back({events_[i].key, events_[i].order, static_cast<uint32_t>(i)});
+  std::sort(order_.begin(), order_.end(), [](const Order& x, const Order& y) {
     if (x.key.a != y.key.a) return x.key.a < y.key.a;
     if (x.key.b != y.key.b) return x.key.b < y.key.b;
     return x.order < y.order;
@@ -651,8 +655,9 @@ void PhysicsWorld2D::BuildEvents() {
 void PhysicsWorld2D::DispatchContacts() {
   if (events_.empty()) return;
   dispatching_ = true;
-  for (size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
+  for (const Order& o : order_) Deliver(events_[o.index]);
   events_.clear();
+  order_.clear();
   dispatching_ = false;
 }
 

@@ -133,7 +133,13 @@ class PhysicsWorld2D final : public SceneSystem {
   std::unordered_map<PairKey, uint32_t, PairHash> pairIndex_;
   // One-way contacts: passing through (true) or landed (false), for as long as they touch.
   std::unordered_map<b2Contact*, bool> oneWay_;
+  struct Order {
+    PairKey key;
+    int order;
+    uint32_t index;
+  };
   std::vector<Event> events_;
+  std::vector<Order> order_;
   std::vector<PairKey> gone_;
   std::vector<Rigidbody2D*> migrating_;
   std::vector<Collider2D*> migratingColliders_;
