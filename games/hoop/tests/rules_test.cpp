@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "games/hoop/hoop_ballistics.h"
-#include "games/hoop/hoop_clock_text.h"
 #include "games/hoop/hoop_pay_table.h"
 
 namespace {
@@ -34,13 +33,6 @@ TEST(HoopPayTable, PopupImages) {
   EXPECT_EQ(HoopPopupImage(EnumCombo::LEVEL_1, false), 0);
   EXPECT_EQ(HoopPopupImage(EnumCombo::LEVEL_5, false), 4);
   EXPECT_EQ(HoopPopupImage(EnumCombo::LEVEL_5, true), 9);
-}
-
-TEST(HoopClockText, MinutesAndPaddedSeconds) {
-  EXPECT_EQ(HoopClockText(90), "1:30");
-  EXPECT_EQ(HoopClockText(65), "1:05");
-  EXPECT_EQ(HoopClockText(9), "0:09");
-  EXPECT_EQ(HoopClockText(0), "0:00");
 }
 
 TEST(HoopBallistics, SpeedReachesTheAimOrIsRefused) {

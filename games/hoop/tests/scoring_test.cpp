@@ -70,6 +70,16 @@ TEST_F(HoopScoring, TutorialBasketPaysNothingAndAMissFromBelowEndsTheStreak) {
   EXPECT_FALSE(ball->secondTrigger);
 }
 
+TEST_F(HoopScoring, ClockTextShowsMinutesAndPaddedSeconds) {
+  auto* timer = Timer();
+  auto* ui = engine::FindObjectOfType<HoopUIController>();
+  for (auto [elapsed, text] : {std::pair{0, "1:30"}, {25, "1:05"}, {81, "0:09"}, {90, "0:00"}}) {
+    timer->currentTime = elapsed;
+    timer->UpdateTimer();
+    EXPECT_EQ(ui->timeText->text(), text);
+  }
+}
+
 TEST_F(HoopMatch, AShortAbsenceBooksNoShotButSkipsOne) {
   StartChallenge(165);
   ASSERT_TRUE(RunUntilClock(4, 10));
