@@ -71,13 +71,13 @@ class Counter3D : public Behaviour {
 struct Engine2D {
   Runtime rt;
   PhysicsWorld2D* world = nullptr;
-  explicit Engine2D(int n);
+  Engine2D(int n, bool listen);
   void Step() { world->FixedStep(kDt); }
   int Contacts() { return world->World().GetContactCount(); }
   float LibraryMs() { return world->World().GetProfile().step; }
 };
 
-Engine2D::Engine2D(int n) {
+Engine2D::Engine2D(int n, bool listen) {
   float half;
   auto layout = Layout(n, false, half);
   const Vector2 walls[4][2] = {{{0, -half}, {2 * half + 2, 1}}, {{0, half}, {2 * half + 2, 1}},
@@ -95,7 +95,7 @@ Engine2D::Engine2D(int n) {
     rb.SetAngularDrag(0);
     rb.SetSleepingAllowed(false);
     o.AddComponent<CircleCollider2D>().SetRadius(kRadius);
-    o.AddComponent<Counter2D>();
+    if (listen) o.AddComponent<Counter2D>();
   }
   world = &rt.scenes.GetActiveScene().System<PhysicsWorld2D>();
   for (int i = 0; i < 120; ++i) Step();
@@ -146,13 +146,13 @@ Raw2D::Raw2D(int n) {
 struct Engine3D {
   Runtime rt;
   PhysicsWorld3D* world = nullptr;
-  explicit Engine3D(int n);
+  Engine3D(int n, bool listen);
   void Step() { world->FixedStep(kDt); }
   int Contacts() { return world->PairCount(); }
   float LibraryMs() { return 0; }
 };
 
-Engine3D::Engine3D(int n) {
+Engine3D::Engine3D(int n, bool listen) {
   float half;
   auto layout = Layout(n, true, half);
   for (int axis = 0; axis < 3; ++axis)
@@ -172,7 +172,7 @@ Engine3D::Engine3D(int n) {
     rb.SetAngularDrag(0);
     rb.SetSleepThreshold(0);
     o.AddComponent<SphereCollider>().SetRadius(kRadius);
-    o.AddComponent<Counter3D>();
+    if (listen) o.AddComponent<Counter3D>();
   }
   world = &rt.scenes.GetActiveScene().System<PhysicsWorld3D>();
   for (int i = 0; i < 120; ++i) Step();
@@ -233,7 +233,7 @@ template <class EngineSide, class RawSide>
 void SideBySide(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   RawSide raw(n);
-  EngineSide engine(n);
+  EngineSide engine(n, state.range(1) != 0);
   using Clock = std::chrono::steady_clock;
   Clock::duration engineTime{}, rawTime{};
   double engineLib = 0, rawLib = 0;
@@ -258,8 +258,10 @@ void SideBySide(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(engineTime.count()) / static_cast<double>(rawTime.count());
 }
 
-BENCHMARK_TEMPLATE(SideBySide, Engine2D, Raw2D)->Name("FixedStep2D")->Arg(50)->Arg(500);
-BENCHMARK_TEMPLATE(SideBySide, Engine3D, Raw3D)->Name("FixedStep3D")->Arg(50)->Arg(500);
+// Second argument: 1 when every body carries a component that hears its collisions (every contact is then
+// dispatched, each step), 0 when none does.
+BENCHMARK_TEMPLATE(SideBySide, Engine2D, Raw2D)->Name("FixedStep2D")->ArgsProduct({{50, 500}, {1, 0}});
+BENCHMARK_TEMPLATE(SideBySide, Engine3D, Raw3D)->Name("FixedStep3D")->ArgsProduct({{50, 500}, {1, 0}});
 
 // Keeps each run's ratio for the summary lines.
 class RatioReporter : public benchmark::ConsoleReporter {
