@@ -408,6 +408,26 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
   }
   FixtureSink sink(*c.body_, c, c.builtScale_, rel, c.fixtures_);
   c.BuildShapes(sink);
+  if (c.ownBody_) WakeAround(c);
+}
+
+namespace {
+
+class Waker final : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* f) override {
+    if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+// A sleeping body would not notice a static collider moved onto it: wake what lies where it now is.
+void PhysicsWorld2D::WakeAround(Collider2D& c) {
+  Waker waker;
+  for (b2Fixture* f : c.fixtures_)
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
 }
 
 // ---- the step ----
@@ -475,6 +495,7 @@ void PhysicsWorld2D::Sync() {
         c->ownBody_->SetTransform(b2Vec2(p.x, p.y), ZAngle(q));
         c->syncedPosition_ = p;
         c->syncedRotation_ = q;
+        WakeAround(*c);
       }
     } else if (c->attached_ && &c->attached_->gameObject != &c->gameObject) {
       // A child collider moved on its body.

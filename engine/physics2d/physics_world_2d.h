@@ -118,6 +118,7 @@ class PhysicsWorld2D final : public SceneSystem {
   ContactSnapshot Snapshot(b2Contact& contact, const Collider2D& a) const;
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void Refilter();
+  void WakeAround(Collider2D& c);
   Pair& PairFor(const PairKey& key);
   Pair* FindPair(const PairKey& key);
 

@@ -377,3 +377,24 @@ TEST_F(Physics2DTest, ReactivatedAndMovedObjectEntersOnlyAtItsNewPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
+  Ground();
+  auto& ball = Ball("ball", {0, 1});
+  ball.AddComponent<ContactLog2D>(log);
+  rt.RunFrames(120);
+  ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake());
+  Take();
+  auto& pipe = GameObject::Create("pipe");
+  pipe.transform.SetPosition(Vector3(5, 1, 0));
+  auto& box = pipe.AddComponent<BoxCollider2D>();
+  box.SetIsTrigger(true);
+  rt.RunFrames(3);
+  pipe.transform.SetPosition(Vector3(0, 1, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(Without(Take(), "ball:TriggerEnter:pipe").size(), 1u);
+}
+
+}  // namespace
