@@ -338,6 +338,21 @@ struct PhysicsWorld3D::Impl {
 
   static bool Heard(Collider* a, Collider* b) { return (a && HasListeners(*a)) || (b && HasListeners(*b)); }
 
+  // A sleeping body would not notice a static collider moved onto it: wake what lies where it now is.
+  struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (btRigidBody* b = btRigidBody::upcast(o); b && !b->isStaticOrKinematicObject()) b->activate(true);
+      return true;
+    }
+  };
+  void WakeAround(const btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    Waker waker;
+    broadphase.aabbTest(lo, hi, waker);
+  }
+
   void Forget(const Collider& c) {
     int64_t id = c.GetInstanceID();
     std::erase_if(known, [id](const Known& k) { return k.key.a == id || k.key.b == id; });
@@ -655,6 +670,7 @@ void PhysicsWorld3D::Sync() {
     c.object_->setFriction(c.material_.dynamicFriction);
     c.object_->setRestitution(c.material_.bounciness);
     im.world.addCollisionObject(c.object_.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!rb) im.WakeAround(*c.object_);
   }
   im.dirtyColliders.clear();
 
@@ -771,6 +787,7 @@ void PhysicsWorld3D::Sync() {
     if (Same(p, c->syncedPosition_) && Same(q, c->syncedRotation_)) continue;
     c->object_->setWorldTransform(ColliderPose(*c, c->ShapeCentre(), c->builtScale_));
     im.world.updateSingleAabb(c->object_.get());
+    im.WakeAround(*c->object_);
     c->syncedPosition_ = p;
     c->syncedRotation_ = q;
   }

@@ -391,3 +391,23 @@ TEST_F(Physics3DTest, ContinuousBodyDoesNotSkipAThinTrigger) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics3DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
+  Ground();
+  auto& ball = Ball("ball", {0, 0.5f, 0});
+  ball.AddComponent<ContactLog3D>(log);
+  rt.RunFrames(180);
+  ASSERT_TRUE(ball.GetComponent<Rigidbody>()->IsSleeping());
+  Take();
+  auto& gate = GameObject::Create("gate");
+  gate.transform.SetPosition(Vector3(5, 0.5f, 0));
+  gate.AddComponent<BoxCollider>().SetIsTrigger(true);
+  rt.RunFrames(3);
+  gate.transform.SetPosition(Vector3(0, 0.5f, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(With(Take(), "ball:TriggerEnter:gate").size(), 1u);
+}
+
+}  // namespace
