@@ -50,8 +50,9 @@ TEST_F(SwimmerWorld, PipesLeavingTheScreenAreRemoved) {
     for (engine::Transform* p : pipes.Children()) {
       ASSERT_GE(p->Position().x, swimmer_scene::kRemoveX - 0.2f);
       // Inside the view the bodies are drawn.
-      if (p->Position().x < swimmer_scene::kViewHalfWidth)
+      if (p->Position().x < swimmer_scene::kViewHalfWidth) {
         ASSERT_TRUE(p->Find("Upper")->GetComponent<engine::SpriteRenderer>()->Enabled());
+      }
     }
   }
   SpawnerController& spawner = *SpawnerController::Instance();
