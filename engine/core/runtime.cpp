@@ -25,20 +25,32 @@ void ReportHandlerFailure(const char* where, std::exception_ptr error) {
   if (Runtime* rt = Runtime::CurrentOrNull()) rt->ReportFailure(where, error);
 }
 
-Runtime::Runtime(RuntimeConfig config) : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step), previous_(current_) {
+namespace {
+// Every live runtime, oldest first: the one made current again when the current one goes.
+std::vector<Runtime*>& LiveRuntimes() {
+  static std::vector<Runtime*> live;
+  return live;
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config)
+    : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step) {
+  LiveRuntimes().push_back(this);
   current_ = this;
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
 }
 
 Runtime::~Runtime() {
-  CurrentScope scope(this);
+  Runtime* saved = current_;
+  current_ = this;
   // Scenes first (their objects call back into the runtime), then the services they used.
   scenes.scenes_.clear();
   scenes.survivor_.reset();
   routines.Compact();
   systems_.clear();
-  current_ = previous_ == this ? nullptr : previous_;
+  std::erase(LiveRuntimes(), this);
+  current_ = saved != this ? saved : (LiveRuntimes().empty() ? nullptr : LiveRuntimes().back());
 }
 
 void Runtime::NoCurrentRuntime() { throw std::logic_error("No engine runtime exists"); }

@@ -176,7 +176,6 @@ class Runtime {
   friend class CurrentScope;
 
   double step_;
-  Runtime* previous_;
   std::vector<SystemEntry> systems_;
   std::vector<StaticEntry> statics_;
   std::vector<Component*> registry_;

@@ -126,3 +126,17 @@ TEST_F(LifecycleTest, FailingCallbackIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+TEST(RuntimeLife, CurrentFallsBackToALiveRuntime) {
+  auto outer = std::make_unique<Runtime>();
+  {
+    Runtime inner;
+    EXPECT_EQ(Runtime::CurrentOrNull(), &inner);
+  }
+  EXPECT_EQ(Runtime::CurrentOrNull(), outer.get());
+  auto second = std::make_unique<Runtime>();
+  outer.reset();  // not the current one: the current one stays
+  EXPECT_EQ(Runtime::CurrentOrNull(), second.get());
+  second.reset();
+  EXPECT_EQ(Runtime::CurrentOrNull(), nullptr);
+}
