@@ -819,7 +819,8 @@ void SortUnique(std::vector<Collider2D*>& out) {
 
 void PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMask, bool triggers, std::vector<Collider2D*>& out) {
   Sync();
-  std::vector<b2Fixture*> found;
+  std::vector<b2Fixture*>& found = queryFixtures_;
+  found.clear();
   AabbCollector collect(found);
   b2AABB box;
   box.lowerBound = b2Vec2(point.x - 1e-4f, point.y - 1e-4f);
@@ -839,7 +840,8 @@ void PhysicsWorld2D::OverlapShape(const b2Shape& shape, Vector2 position, float 
   b2Transform xf(B(position), b2Rot(angleRadians));
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  std::vector<b2Fixture*> found;
+  std::vector<b2Fixture*>& found = queryFixtures_;
+  found.clear();
   AabbCollector collect(found);
   world_->QueryAABB(&collect, box);
   for (b2Fixture* f : found) {
@@ -858,7 +860,8 @@ void PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distanc
   float length = std::min(distance, 1e6f);
   size_t first = out.size();
   // Starting inside a collider is a hit right at the origin.
-  std::vector<Collider2D*> inside;
+  std::vector<Collider2D*>& inside = queryInside_;
+  inside.clear();
   OverlapPoint(origin, layerMask, triggers, inside);
   for (Collider2D* c : inside) {
     RaycastHit2D h;
@@ -877,7 +880,8 @@ void PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction, float distanc
     return x.collider.RawUnchecked()->GetInstanceID() < y.collider.RawUnchecked()->GetInstanceID();
   });
   // One hit per collider: its nearest.
-  std::vector<const Collider2D*> seen;
+  std::vector<const Collider2D*>& seen = querySeen_;
+  seen.clear();
   size_t w = first;
   for (size_t i = first; i < out.size(); ++i) {
     const Collider2D* c = out[i].collider.RawUnchecked();

@@ -144,6 +144,10 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<PairKey> gone_;
   std::vector<Rigidbody2D*> migrating_;
   std::vector<Collider2D*> migratingColliders_;
+  // Reused by the queries.
+  std::vector<b2Fixture*> queryFixtures_;
+  std::vector<Collider2D*> queryInside_;
+  std::vector<const Collider2D*> querySeen_;
   const CollisionMatrix* matrix_ = nullptr;
   Vector2 gravity_{0, -9.81f};
   float lastDt_ = 1.0f / 60.0f;
