@@ -45,17 +45,24 @@ void Rigidbody::SetUseGravity(bool use) {
   Changed(world_, *this);
 }
 
+namespace {
+Vector3 Mask(Vector3 v, uint8_t c, int shift) {
+  if (c & (2 << shift)) v.x = 0;
+  if (c & (4 << shift)) v.y = 0;
+  if (c & (8 << shift)) v.z = 0;
+  return v;
+}
+}  // namespace
+
 void Rigidbody::SetIsKinematic(bool kinematic) {
   if (kinematic_ == kinematic) return;
-  if (body_) {
-    velocity_ = V(body_->getLinearVelocity());
-    angularVelocity_ = V(body_->getAngularVelocity());
-  }
   kinematic_ = kinematic;
-  if (!kinematic && body_) {
-    // Back to dynamic: at rest, where the transform is.
-    body_->setLinearVelocity(btVector3(0, 0, 0));
-    body_->setAngularVelocity(btVector3(0, 0, 0));
+  if (kinematic) {
+    // A kinematic body only moves where it is put; a velocity set meanwhile waits for it to be dynamic again.
+    velocity_ = angularVelocity_ = Vector3();
+  } else if (body_) {
+    body_->setLinearVelocity(B(Mask(velocity_, constraints_, 0)));
+    body_->setAngularVelocity(B(Mask(angularVelocity_, constraints_, 3)));
   }
   Changed(world_, *this);
 }
@@ -74,22 +81,12 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   Changed(world_, *this);
 }
 
-namespace {
-Vector3 Mask(Vector3 v, uint8_t c, int shift) {
-  if (c & (2 << shift)) v.x = 0;
-  if (c & (4 << shift)) v.y = 0;
-  if (c & (8 << shift)) v.z = 0;
-  return v;
-}
-}  // namespace
-
 Vector3 Rigidbody::Velocity() const { return body_ ? V(body_->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(Vector3 v) {
-  if (kinematic_) return;
   v = Mask(v, constraints_, 0);
   velocity_ = v;
-  if (!body_) return;
+  if (!body_ || kinematic_) return;
   body_->setLinearVelocity(B(v));
   body_->activate(true);
 }
@@ -97,10 +94,9 @@ void Rigidbody::SetVelocity(Vector3 v) {
 Vector3 Rigidbody::AngularVelocity() const { return body_ ? V(body_->getAngularVelocity()) : angularVelocity_; }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-  if (kinematic_) return;
   w = Mask(w, constraints_, 3);
   angularVelocity_ = w;
-  if (!body_) return;
+  if (!body_ || kinematic_) return;
   body_->setAngularVelocity(B(w));
   body_->activate(true);
 }

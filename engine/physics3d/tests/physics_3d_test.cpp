@@ -411,3 +411,22 @@ TEST_F(Physics3DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics3DTest, KinematicBodyHoldsStillAndTakesItsVelocityWhenReleased) {
+  auto& ball = Ball("ball", {0, 5, 0});
+  auto& rb = *ball.GetComponent<Rigidbody>();
+  rb.SetIsKinematic(true);
+  rt.RunFrames(30);
+  EXPECT_EQ(ball.transform.Position(), Vector3(0, 5, 0));
+  rb.SetVelocity({2, 0, 0});  // waits for the release
+  rt.RunFrames(5);
+  EXPECT_EQ(ball.transform.Position(), Vector3(0, 5, 0));
+  rb.SetIsKinematic(false);
+  rt.Tick();
+  EXPECT_NEAR(rb.Velocity().x, 2, 1e-4f);
+  EXPECT_LT(rb.Velocity().y, 0);
+}
+
+}  // namespace
