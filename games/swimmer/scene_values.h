@@ -10,7 +10,7 @@ inline constexpr float kCameraHalfHeight = 8;
 inline constexpr float kViewHalfWidth = 4.5f;
 
 // Gravity scale on the standard 9.81: 4 gives about 39 units/s², so a swimmer that stops tapping falls from the
-// middle of the view to the floor in about 0.6 s, and a stroke's rise stays short.
+// middle of the view to the floor in about 0.7 s, and a stroke's rise stays short.
 inline constexpr float kSwimmerGravityScale = 4;
 // Upward speed of a stroke: 10 units/s lifts the swimmer about 1.3 units over a quarter of a second, a tap every
 // 0.3-0.5 s to hold a line.
