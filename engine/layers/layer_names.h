@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The runtime's layer names (kept in Rt().Statics<LayerNames>()); the built-in ones are preset.
+// The runtime's layer names (kept in Rt().Statics<LayerNames>()). Layers 0 and 2 are named from the start; games
+// name the rest they use.
 struct LayerNames {
-  std::array<std::string, kLayerCount> names{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+  std::array<std::string, kLayerCount> names{"Default", "", "Ignore Raycast"};
 };
 
 }  // namespace engine
