@@ -408,7 +408,10 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
   }
   FixtureSink sink(*c.body_, c, c.builtScale_, rel, c.fixtures_);
   c.BuildShapes(sink);
-  if (c.ownBody_) WakeAround(c);
+  if (c.ownBody_)
+    WakeAround(c);
+  else if (c.body_->GetType() != b2_staticBody)
+    c.body_->SetAwake(true);
 }
 
 namespace {
