@@ -66,18 +66,26 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   }
 }
 
+namespace {
+template <class Match>
+GameObject* FindFirst(Match&& match) {
+  GameObject* found = nullptr;
+  Rt().scenes.ForEachLoadedScene([&](Scene& s) {
+    for (size_t i = 0; !found && i < s.Objects().size(); ++i) {
+      GameObject* o = s.Objects()[i].get();
+      if (o->IsAlive() && o->ActiveInHierarchy() && match(*o)) found = o;
+    }
+  });
+  return found;
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view name) {
-  for (Scene* s : Rt().scenes.LoadedScenes())
-    for (auto& o : s->objects_)
-      if (o->IsAlive() && o->activeInHierarchy_ && o->name == name) return o.get();
-  return nullptr;
+  return FindFirst([&](const GameObject& o) { return o.name == name; });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-  for (Scene* s : Rt().scenes.LoadedScenes())
-    for (auto& o : s->objects_)
-      if (o->IsAlive() && o->activeInHierarchy_ && o->tag == tag) return o.get();
-  return nullptr;
+  return FindFirst([&](const GameObject& o) { return o.tag == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
