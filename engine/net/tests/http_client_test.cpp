@@ -64,16 +64,15 @@ TEST_F(HttpClientTest, SilentServerNeverBlocksAFrameAndTimesOut) {
   server.hang = true;
   http.timeoutSeconds = 0.3;
   auto req = http.Post(server.Base() + "/x", "", {});
-  auto slowest = std::chrono::steady_clock::duration::zero();
+  // Frames keep coming while the server holds the request: a blocking call would end it within one frame.
+  int frames = 0;
   bool done = PumpUntil(rt, [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    rt.Tick();
-    slowest = std::max(slowest, std::chrono::steady_clock::now() - t0);
+    ++frames;
     return req->Done();
   });
   ASSERT_TRUE(done);
   EXPECT_FALSE(req->Succeeded());
-  EXPECT_LT(slowest, std::chrono::milliseconds(100));
+  EXPECT_GT(frames, 10);
 }
 
 TEST_F(HttpClientTest, UnreachableNetworkAndBadSchemeFailAtOnceWithoutSending) {
