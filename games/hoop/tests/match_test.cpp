@@ -35,7 +35,7 @@ TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
   ASSERT_EQ(static_cast<int>(events.size()), end + 2);
   EXPECT_EQ(events.back(), "ghostEnd");
   const std::string endLog = "* End From Vessa Score:" + std::to_string(score) + " end|" + std::to_string(score) + "|0 *";
-  EXPECT_LT(TraceIndex("log " + endLog), TraceIndex("event " + events[static_cast<size_t>(end)]));
+  EXPECT_LT(TraceIndex("log info " + endLog), TraceIndex("event " + events[static_cast<size_t>(end)]));
   EXPECT_GT(Scores()->ghostScore, 0) << "the opponent's planned baskets go in";
   EXPECT_EQ(Count("start"), 1);
   EXPECT_EQ(Count("usedPower"), 0);
