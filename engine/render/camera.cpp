@@ -44,10 +44,15 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  if (!Runtime::CurrentOrNull()) return out;
+  AllCameras(out);
+  return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+  out.clear();
+  if (!Runtime::CurrentOrNull()) return;
   for (const Ref<Camera>& r : Registry().enabled)
     if (Camera* c = r.Get(); c && c->IsActiveAndEnabled()) out.push_back(c);
-  return out;
 }
 
 Rect Camera::pixelRect() const {

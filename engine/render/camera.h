@@ -32,6 +32,8 @@ class Camera : public Behaviour {
   static Camera* main();
   // Enabled cameras on active objects, in the order they were enabled.
   static std::vector<Camera*> allCameras();
+  // The same into a list the caller keeps.
+  static void AllCameras(std::vector<Camera*>& out);
 
   // The viewport on the screen in pixels.
   Rect pixelRect() const;

@@ -38,9 +38,9 @@ GameObject* PickWithPhysics(const Camera& camera, Vector2, const Ray& ray, int l
 }
 
 template <class F>
-void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, F&& f) {
+void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, std::vector<Ref<Component>>& snapshot, F&& f) {
   // The list may change under a callback; walk a snapshot of live components.
-  std::vector<Ref<Component>> snapshot;
+  snapshot.clear();
   for (auto& c : obj.Components())
     if (c->IsAlive()) snapshot.emplace_back(c.get());
   for (auto& r : snapshot)
@@ -59,9 +59,9 @@ ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>
 
 GameObject* ColliderPicking::PickAt(Vector2 screenPoint) const {
   if (!picker_) return nullptr;
-  std::vector<Camera*> cams = Camera::allCameras();
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
-  for (Camera* cam : cams) {
+  Camera::AllCameras(cameras_);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  for (Camera* cam : cameras_) {
     if (!cam->pixelRect().Contains(screenPoint)) continue;
     int mask = cam->cullingMask & ~(1 << kIgnoreRaycastLayer);
     Ray ray = cam->ScreenPointToRay(screenPoint);
@@ -77,12 +77,12 @@ void ColliderPicking::AfterUpdate() {
   GameObject* over = PickAt({m.x, m.y});
   if (down) {
     pressed_ = over;
-    if (over) ForEachEnabled(rt_, "OnMouseDown", *over, [](Component& c) { c.OnMouseDown(); });
+    if (over) ForEachEnabled(rt_, "OnMouseDown", *over, receivers_, [](Component& c) { c.OnMouseDown(); });
   }
   if (up) {
     if (GameObject* pressed = pressed_.Get()) {
-      ForEachEnabled(rt_, "OnMouseUp", *pressed, [](Component& c) { c.OnMouseUp(); });
-      if (pressed_.Get() && pressed_.Get() == over) ForEachEnabled(rt_, "OnMouseUpAsButton", *pressed, [](Component& c) { c.OnMouseUpAsButton(); });
+      ForEachEnabled(rt_, "OnMouseUp", *pressed, receivers_, [](Component& c) { c.OnMouseUp(); });
+      if (pressed_.Get() && pressed_.Get() == over) ForEachEnabled(rt_, "OnMouseUpAsButton", *pressed, receivers_, [](Component& c) { c.OnMouseUpAsButton(); });
     }
     pressed_ = nullptr;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
@@ -40,6 +41,9 @@ class ColliderPicking : public RuntimeSystem {
   Input& input_;
   Picker picker_;
   Ref<GameObject> pressed_;
+  // Reused between presses so that picking allocates nothing once warm.
+  mutable std::vector<Camera*> cameras_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
