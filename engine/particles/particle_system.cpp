@@ -86,6 +86,8 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Spawn(int count) {
   Random& random = Rt().cosmeticRandom;
   const float cycle = main.duration > 0 ? std::clamp(time_ / main.duration, 0.0f, 1.0f) : 0.0f;
+  // One allocation for the usual burst instead of a growth step every few particles.
+  if (count > 0 && particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::clamp(main.maxParticles, 0, 256)));
   for (int i = 0; i < count; ++i) {
     if (static_cast<int>(particles_.size()) >= main.maxParticles) return;
     const float lifetime = main.startLifetime.Evaluate(cycle, random.Value());
