@@ -37,7 +37,7 @@ struct Physics2DTest : ::testing::Test {
     return b;
   }
   Lines Take() { return std::exchange(log, {}); }
-  static Lines Without(Lines l, const std::string& part) {
+  static Lines With(Lines l, const std::string& part) {
     std::erase_if(l, [&](const std::string& s) { return s.find(part) == std::string::npos; });
     return l;
   }
@@ -107,12 +107,12 @@ TEST_F(Physics2DTest, ReenablingWhileOverlappingEntersAgainAndDisabledComponents
   auto& ball = Ball("ball", {0, 0}, 0.25f);
   ball.GetComponent<Rigidbody2D>()->SetGravityScale(0);
   rt.RunFrames(3);
-  EXPECT_EQ(Without(Take(), "Enter").size(), 1u);
+  EXPECT_EQ(With(Take(), "Enter").size(), 1u);
   box.SetEnabled(false);
   rt.RunFrames(2);
   box.SetEnabled(true);
   rt.RunFrames(2);
-  EXPECT_EQ(Without(Take(), "Enter").size(), 1u);
+  EXPECT_EQ(With(Take(), "Enter").size(), 1u);
   listener.SetEnabled(false);
   ball.SetActive(false);
   ball.SetActive(true);
@@ -127,7 +127,7 @@ TEST_F(Physics2DTest, LandingRelativeVelocityPointsDownForThePlatformAndUpForThe
   auto& ballLog = ball.AddComponent<ContactLog2D>(log);
   auto& groundLog = *ground.GetComponent<ContactLog2D>();
   for (int i = 0; i < 60 && log.empty(); ++i) rt.Tick();
-  ASSERT_EQ(Without(Take(), "CollisionEnter").size(), 2u);
+  ASSERT_EQ(With(Take(), "CollisionEnter").size(), 2u);
   // Taken before the solver stopped the fall.
   EXPECT_LT(groundLog.lastRelativeVelocity.y, -3.0f);
   EXPECT_GT(ballLog.lastRelativeVelocity.y, 3.0f);
@@ -153,7 +153,7 @@ TEST_F(Physics2DTest, OneWayPlatformIsPassedFromBelowAndLandedOnFromAbove) {
   EXPECT_GT(top, 1.0f);  // went through
   // Then fell back onto it and rests on top.
   EXPECT_NEAR(ball.transform.Position().y, 0.3f, 0.05f);
-  Lines got = Without(Take(), "CollisionEnter");
+  Lines got = With(Take(), "CollisionEnter");
   ASSERT_EQ(got.size(), 1u) << ::testing::PrintToString(got);
 }
 
@@ -169,7 +169,7 @@ TEST_F(Physics2DTest, ExcludedLayersNeverTouch) {
   rt.RunFrames(90);
   EXPECT_LT(ball.transform.Position().y, -5.0f);
   EXPECT_NEAR(other.transform.Position().y, 1.0f, 0.05f);
-  EXPECT_EQ(Without(Take(), ":ball@").size(), 0u);
+  EXPECT_EQ(With(Take(), ":ball@").size(), 0u);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
 }
 
@@ -274,13 +274,13 @@ TEST_F(Physics2DTest, HandlerThatDestroysOrDeactivatesTheOtherDuringDispatchIsSa
   Lines got = Take();
   // The zone hears both; b, deactivated first, hears nothing; a, destroyed at the end of the frame, still hears
   // its own enter.
-  EXPECT_EQ(Without(got, "zone:TriggerEnter").size(), 2u) << ::testing::PrintToString(got);
-  EXPECT_EQ(Without(got, "b:").size(), 0u) << ::testing::PrintToString(got);
-  EXPECT_EQ(Without(got, "Exit").size(), 0u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "zone:TriggerEnter").size(), 2u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "b:").size(), 0u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "Exit").size(), 0u) << ::testing::PrintToString(got);
   EXPECT_FALSE(aRef);  // destroyed at the end of that frame
   b.SetActive(true);
   rt.RunFrames(2);
-  EXPECT_EQ(Without(Take(), "zone:TriggerEnter:b").size(), 1u);
+  EXPECT_EQ(With(Take(), "zone:TriggerEnter:b").size(), 1u);
 }
 
 Lines RunScenario(uint32_t seed) {
@@ -394,7 +394,7 @@ TEST_F(Physics2DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
   rt.RunFrames(3);
   pipe.transform.SetPosition(Vector3(0, 1, 0));
   rt.RunFrames(3);
-  EXPECT_EQ(Without(Take(), "ball:TriggerEnter:pipe").size(), 1u);
+  EXPECT_EQ(With(Take(), "ball:TriggerEnter:pipe").size(), 1u);
 }
 
 }  // namespace
