@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/content_catalog.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"

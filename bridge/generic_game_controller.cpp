@@ -1,7 +1,7 @@
 #include "bridge/generic_game_controller.h"
 
 #include "bridge/vessa_message_manager.h"
-#include "core/coroutine_template.h"
+#include "toolkit/coroutine_template.h"
 
 GenericGameController::~GenericGameController() = default;
 

@@ -4,7 +4,7 @@
 
 #include "bridge/game_state.h"
 #include "bridge/power.h"
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/routine.h"
 #include "engine/math/color.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bridge/scene_game_container.h"
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 
 // Turns a game id into a scene load: a build-list scene by name, any other game from the content catalog through
 // the AddressableSceneLoader. Without a table (a bare, auto-created controller) LoadScene fails.

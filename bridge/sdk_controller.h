@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/routine.h"
 #include "engine/net/http_client.h"
 

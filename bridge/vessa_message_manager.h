@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bridge/vessa_message.h"
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 

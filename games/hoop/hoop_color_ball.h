@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/math/color.h"
 
 // The player ball's normal and golden colours.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/ref.h"
 #include "games/hoop/hoop_shot_planner.h"
 

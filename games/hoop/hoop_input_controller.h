@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/physics3d/rigidbody.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "games/hoop/class_combo.h"
 
 // The two scores of a hoop match.

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "games/hoop/hoop_pay_table.h"

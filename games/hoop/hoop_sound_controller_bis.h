@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/prefab.h"
 
 // One-shot sounds of the power: each is a sound object created from a template and destroyed 3 seconds later.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/math/color.h"
 
 // The match clock: whole clock seconds while IN_GAME, the 30- and 60-second phase switches, the end at 90, and the

@@ -2,7 +2,7 @@
 
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
-#include "core/coroutine_template.h"
+#include "toolkit/coroutine_template.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
 #include "games/swimmer/end_text.h"

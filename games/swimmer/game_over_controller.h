@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 
 // Puts the match back to its start for the screen buttons.
 class GameOverController : public MonoSingleton<GameOverController> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 
 // One finger touching down is one stroke; mouse input is not read.
 class InputController : public MonoSingleton<InputController> {

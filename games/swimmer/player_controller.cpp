@@ -1,6 +1,6 @@
 #include "games/swimmer/player_controller.h"
 
-#include "core/coroutine_template.h"
+#include "toolkit/coroutine_template.h"
 #include "games/swimmer/fly_action.h"
 
 void PlayerController::Start() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/coroutine_item.h"
-#include "core/mono_singleton.h"
+#include "toolkit/coroutine_item.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/physics2d/rigidbody_2d.h"

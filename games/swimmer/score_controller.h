@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 
 // The player's pipes passed, mirrored on the screen's score label.
 class ScoreController : public MonoSingleton<ScoreController> {

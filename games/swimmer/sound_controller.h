@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/mono_singleton.h"
+#include "toolkit/mono_singleton.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

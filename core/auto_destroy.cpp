@@ -1,5 +1,0 @@
-#include "core/auto_destroy.h"
-
-#include "engine/core/game_object.h"
-
-void AutoDestroy::OnEnable() { engine::Destroy(gameObject, delayInSeconds); }

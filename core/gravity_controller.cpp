@@ -1,5 +1,0 @@
-#include "core/gravity_controller.h"
-
-#include "engine/physics3d/physics.h"
-
-void GravityController::Start() { engine::Physics::SetGravity(gravity); }

@@ -1,0 +1,5 @@
+#include "toolkit/gravity_controller.h"
+
+#include "engine/physics3d/physics.h"
+
+void GravityController::Start() { engine::Physics::SetGravity(gravity); }

@@ -1,0 +1,19 @@
+#include "toolkit/swipe_logger.h"
+
+#include "toolkit/swipe_system.h"
+
+void SwipeLogger::Start() {
+  if (SwipeSystem* swipes = SwipeSystem::Instance()) {
+    swipes->OnEightSwipe.Add<&SwipeLogger::OnSwipe>(this);
+    source = swipes;
+  }
+}
+
+void SwipeLogger::OnDestroy() {
+  // The swipe system may already be gone with the scene.
+  if (SwipeSystem* swipes = source.Get()) swipes->OnEightSwipe.Remove<&SwipeLogger::OnSwipe>(this);
+}
+
+void SwipeLogger::OnSwipe(SwipeData data) {
+  engine::Rt().log.Info(std::string("Swipe in Direction: ") + SwipeDirectionName(data.Direction));
+}
