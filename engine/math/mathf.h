@@ -44,7 +44,6 @@ inline bool Approximately(float a, float b) {
 }
 // Banker's rounding, as plain rounding to an integer is expected to behave.
 inline float Round(float v) { return std::nearbyint(v); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 // Saturating truncation toward zero; NaN gives 0.
 inline int32_t TruncToInt(double v) {
   if (std::isnan(v)) return 0;
@@ -52,8 +51,14 @@ inline int32_t TruncToInt(double v) {
   if (v <= -2147483648.0) return INT32_MIN;
   return static_cast<int32_t>(v);
 }
+inline int RoundToInt(float v) { return TruncToInt(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return TruncToInt(std::floor(v)); }
 inline int CeilToInt(float v) { return TruncToInt(std::ceil(v)); }
+// Score sums stop at the int32 ends instead of wrapping.
+inline int32_t AddSaturated(int32_t a, int32_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  return sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum));
+}
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 float SmoothStep(float from, float to, float t);
 // 2D Perlin noise in [0, 1].

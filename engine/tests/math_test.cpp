@@ -37,6 +37,15 @@ TEST(Mathf, ScalarHelpers) {
   EXPECT_NEAR(x, 1, 1e-3);
 }
 
+TEST(Mathf, IntegerConversionsAndSumsSaturate) {
+  EXPECT_EQ(Mathf::RoundToInt(1e10f), INT32_MAX);
+  EXPECT_EQ(Mathf::RoundToInt(-1e10f), INT32_MIN);
+  EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), 0);
+  EXPECT_EQ(Mathf::AddSaturated(INT32_MAX - 1, 5), INT32_MAX);
+  EXPECT_EQ(Mathf::AddSaturated(INT32_MIN + 1, -5), INT32_MIN);
+  EXPECT_EQ(Mathf::AddSaturated(40, -2), 38);
+}
+
 TEST(Mathf, PerlinStaysInUnitRangeAndIsSmooth) {
   for (float y = -3; y < 3; y += 0.37f)
     for (float x = -3; x < 3; x += 0.41f) {
