@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bridge/bridge_objects.h"
 #include "bridge/game_catalog.h"
 #include "bridge/generic_game_controller.h"
 #include "bridge/scene_controller.h"
@@ -41,8 +40,7 @@ class TestController : public GenericGameController {
 };
 
 inline void BuildTestGame(engine::Scene& scene) {
-  auto& controller = engine::GameObject::Create(scene, "GameController").AddComponent<TestController>();
-  AddBridgeObjects(scene, controller);
+  engine::GameObject::Create(scene, "GameController").AddComponent<TestController>();
 }
 
 inline std::vector<GameEntry> TestGames() {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bridge/backend_settings.h"
-#include "bridge/bridge_objects.h"
 #include "bridge/generic_game_controller.h"
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
@@ -46,8 +45,6 @@ TEST(AllGames, EveryGameHasAUniqueIdASceneAndAnAutoplay) {
     EXPECT_TRUE(g.build) << g.id;
     EXPECT_TRUE(g.attachAutoplay) << g.id;
   }
-  EXPECT_TRUE(SendsGhostEnd("kelp_hoop"));
-  EXPECT_FALSE(SendsGhostEnd("kelp_dino_runner"));
 }
 
 TEST(HostSession, BothEntryPointsKeepOneOrderBetweenFrames) {
@@ -142,8 +139,7 @@ class ReadyController : public GenericGameController {
 std::vector<GameEntry> BridgedGame() {
   return {{"bridged_game", "bridged_scene",
            [](engine::Scene& scene) {
-             auto& controller = engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
-             AddBridgeObjects(scene, controller);
+             engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
            },
            [](engine::Scene&, AutoplayMode) {}}};
 }
