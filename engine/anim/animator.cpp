@@ -223,7 +223,7 @@ bool Animator::Dispatch(const AnimationEvent& e, int epoch) {
   for (size_t i = 0; i < owner.Components().size(); ++i) {
     Component* c = owner.Components()[i].get();
     if (!c->IsAlive()) continue;
-    auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+    auto* receiver = ComponentAs<AnimationEventReceiver>(c);
     if (!receiver) continue;
     try {
       receiver->OnAnimationEvent(e);

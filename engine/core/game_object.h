@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ GameObject*& ConstructingObject();
 
 class GameObject final : public Object {
  public:
+  using ComponentList = RecycledVector<std::unique_ptr<Component>>;
+
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
@@ -43,15 +47,17 @@ class GameObject final : public Object {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
     static_cast<Component&>(ref).phaseMask_ = detail::PhaseMask<T>();
+    static_cast<Component&>(ref).typeId_ = TypeIdOf<T>();
     Attach(std::move(owned));
     return ref;
   }
 
+  // Lookups by type find the type itself, its subclasses and the components implementing it (an interface).
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -64,7 +70,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth-first, own components first.
@@ -88,7 +94,7 @@ class GameObject final : public Object {
       if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
 
   // Active objects by name or tag, across the loaded scenes in load order.
   static GameObject* Find(std::string_view name);
@@ -107,12 +113,12 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (Transform* child : transform.Children()) child->gameObject.CollectInChildren(out, includeInactive);
   }
 
   Scene* scene_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
 };

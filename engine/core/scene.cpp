@@ -19,7 +19,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void Scene::FixedStepSystems(float dt) {
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(dt);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].FixedStep(dt);
 }
 
 void Scene::MoveSubtree(GameObject& root, Scene& to) {
