@@ -85,8 +85,14 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  // Into a list the caller keeps (any vector of T*), cleared first: the per-frame form that allocates nothing.
+  template <class T, class List>
+  void GetComponentsInChildren(List& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -108,13 +114,13 @@ class GameObject final : public Object {
   GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
-  template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  template <class T, class List>
+  void CollectInChildren(List& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
       if (c->IsAlive())
         if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
-    for (Transform* child : transform.Children()) child->gameObject.CollectInChildren(out, includeInactive);
+    for (Transform* child : transform.Children()) child->gameObject.CollectInChildren<T>(out, includeInactive);
   }
 
   Scene* scene_;

@@ -6,19 +6,19 @@ namespace engine {
 namespace {
 
 template <class V>
-V* Find(std::vector<std::pair<std::string, V>>& t, std::string_view key) {
+V* Find(RecycledVector<std::pair<std::string, V>>& t, std::string_view key) {
   for (auto& e : t)
     if (e.first == key) return &e.second;
   return nullptr;
 }
 template <class V>
-const V* Find(const std::vector<std::pair<std::string, V>>& t, std::string_view key) {
+const V* Find(const RecycledVector<std::pair<std::string, V>>& t, std::string_view key) {
   for (auto& e : t)
     if (e.first == key) return &e.second;
   return nullptr;
 }
 template <class V>
-void Put(std::vector<std::pair<std::string, V>>& t, std::string_view key, V value) {
+void Put(RecycledVector<std::pair<std::string, V>>& t, std::string_view key, V value) {
   if (V* v = Find(t, key))
     *v = std::move(value);
   else

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector4.h"
@@ -48,19 +49,23 @@ class Material {
 
  private:
   template <class V>
-  using Table = std::vector<std::pair<std::string, V>>;
+  using Table = RecycledVector<std::pair<std::string, V>>;
   Table<float> floats_;
   Table<Color> colors_;
   Table<Vector4> vectors_;
   Table<Vector2> offsets_;
   Table<std::string> textures_;
-  std::vector<std::string> keywords_;
+  RecycledVector<std::string> keywords_;
 };
 
 using MaterialRef = std::shared_ptr<Material>;
 
+// Materials made while a scene plays (one per spawned effect, a renderer's own copy) recycle their memory.
 inline MaterialRef MakeMaterial(std::string name = "Material", std::string shader = "Standard") {
-  return std::make_shared<Material>(std::move(name), std::move(shader));
+  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), std::move(name), std::move(shader));
+}
+inline MaterialRef CopyMaterial(const Material& source) {
+  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), source);
 }
 
 }  // namespace engine
