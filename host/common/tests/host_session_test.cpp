@@ -88,8 +88,10 @@ struct FakeAutoplay : engine::MonoBehaviour {
 };
 
 std::vector<GameEntry> FakeGames() {
-  return {{"fake_game", "fake_scene", [](engine::Scene&) {},
-           [](engine::Scene& scene, AutoplayMode mode) {
+  return {{.id = "fake_game",
+           .sceneName = "fake_scene",
+           .build = [](engine::Scene&) {},
+           .attachAutoplay = [](engine::Scene& scene, AutoplayMode mode) {
              if (mode == AutoplayMode::Off) return;
              engine::GameObject::Create(scene, "FakeAutoplay").AddComponent<FakeAutoplay>().mode = mode;
            }}};
@@ -137,11 +139,12 @@ class ReadyController : public GenericGameController {
 };
 
 std::vector<GameEntry> BridgedGame() {
-  return {{"bridged_game", "bridged_scene",
-           [](engine::Scene& scene) {
+  return {{.id = "bridged_game",
+           .sceneName = "bridged_scene",
+           .build = [](engine::Scene& scene) {
              engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
            },
-           [](engine::Scene&, AutoplayMode) {}}};
+           .attachAutoplay = [](engine::Scene&, AutoplayMode) {}}};
 }
 
 LaunchIntentReader Answer(LaunchExtraRead::Status status, std::string text, bool extrasFail = false) {
