@@ -93,6 +93,7 @@ class Animator : public Behaviour {
   bool registered_ = false;
   bool rebindOnEnable_ = false;
   int epoch_ = 0;  // counts state entries
+  static constexpr size_t kUsualParameters = 8;
   std::vector<Param> params_;
 };
 

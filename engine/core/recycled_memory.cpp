@@ -1,6 +1,7 @@
 #include "engine/core/recycled_memory.h"
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,9 +20,32 @@ namespace engine {
 #if VESSA_RECYCLE
 namespace {
 
-constexpr std::size_t kGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-constexpr std::size_t kClasses = kLargestRecycled / kGrain;
-constexpr std::size_t kSlabBytes = 16 * 1024;
+// Size classes: steps of 16 bytes up to 128, then four classes per doubling, so a block is at most a quarter
+// larger than asked for.
+constexpr std::size_t kClasses = 8 + 4 * 4;
+static_assert(kLargestRecycled == 2048, "the classes end at 2048 bytes");
+
+constexpr std::size_t ClassOf(std::size_t size) {
+  if (size <= 128) return size == 0 ? 0 : (size - 1) / 16;
+  const int k = std::bit_width(size - 1) - 1;  // 2^k < size <= 2^(k+1)
+  const std::size_t step = std::size_t{1} << (k - 2);
+  return 8 + static_cast<std::size_t>(k - 7) * 4 + (size - 1 - (std::size_t{1} << k)) / step;
+}
+
+constexpr std::size_t BlockOf(std::size_t cls) {
+  if (cls < 8) return (cls + 1) * 16;
+  const std::size_t k = 7 + (cls - 8) / 4;
+  return (std::size_t{1} << k) + ((cls - 8) % 4 + 1) * (std::size_t{1} << (k - 2));
+}
+
+static_assert(ClassOf(kLargestRecycled) == kClasses - 1 && BlockOf(kClasses - 1) == kLargestRecycled);
+static_assert(BlockOf(ClassOf(129)) == 160 && BlockOf(ClassOf(161)) == 192 && BlockOf(ClassOf(257)) == 320);
+
+// Every class starts with a small slab, so the first object of a kind made in mid-match costs the heap nothing;
+// each further slab of a class is twice the last, so a class that keeps growing soon stops asking the heap.
+constexpr std::size_t kFirstSlabBytes = 4 * 1024;
+constexpr std::size_t kFirstSlabBlocks = 16;
+constexpr std::size_t kLargestSlabBytes = 1024 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -31,34 +55,40 @@ struct FreeBlock {
 struct Slab {
   Slab* next;
 };
+constexpr std::size_t kSlabHeader = (sizeof(Slab) + 15) / 16 * 16;
 
 struct Pool {
   std::mutex mutex;
   FreeBlock* free[kClasses] = {};
+  std::size_t nextCount[kClasses] = {};
   Slab* slabs = nullptr;
 };
 
-Pool& ThePool() {
-  // Never destroyed: objects that outlive static destruction still free into it.
-  static Pool* pool = new Pool();
-  return *pool;
-}
-
-constexpr std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
-
 void Refill(Pool& pool, std::size_t cls) {
-  const std::size_t block = (cls + 1) * kGrain;
-  const std::size_t header = (sizeof(Slab) + kGrain - 1) / kGrain * kGrain;
-  const std::size_t count = std::max<std::size_t>(4, (kSlabBytes - header) / block);
-  auto* raw = static_cast<unsigned char*>(::operator new(header + count * block));
+  const std::size_t block = BlockOf(cls);
+  std::size_t& next = pool.nextCount[cls];
+  if (next == 0) next = std::max(kFirstSlabBlocks, kFirstSlabBytes / block);
+  const std::size_t count = next;
+  next = std::max(count, std::min(count * 2, kLargestSlabBytes / block));
+  auto* raw = static_cast<unsigned char*>(::operator new(kSlabHeader + count * block));
   auto* slab = reinterpret_cast<Slab*>(raw);
   slab->next = pool.slabs;
   pool.slabs = slab;
   for (std::size_t i = count; i-- > 0;) {
-    auto* b = reinterpret_cast<FreeBlock*>(raw + header + i * block);
+    auto* b = reinterpret_cast<FreeBlock*>(raw + kSlabHeader + i * block);
     b->next = pool.free[cls];
     pool.free[cls] = b;
   }
+}
+
+Pool& ThePool() {
+  // Never destroyed: objects that outlive static destruction still free into it.
+  static Pool* pool = [] {
+    auto* p = new Pool();
+    for (std::size_t cls = 0; cls < kClasses; ++cls) Refill(*p, cls);
+    return p;
+  }();
+  return *pool;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -8,8 +9,9 @@ namespace engine {
 // Memory for what scenes create and destroy while they play: objects, components, their lists and routine frames.
 // A freed block goes to a free list of its size and the next block of that size comes from there, so a steady
 // stream of spawns and destroys (pipes, particles made per throw) reuses memory instead of asking the heap each
-// frame. Lists are fed from slabs that are kept for the life of the process. Blocks larger than kLargestRecycled
-// come from the heap. Sanitizer builds use the heap for everything, so that a use after free is still caught.
+// frame. Lists are fed from slabs kept for the life of the process (about 250 KB to start with, a little of every
+// size). Blocks larger than kLargestRecycled come from the heap. One pool serves the process, behind a lock.
+// Sanitizer builds use the heap for everything, so that a use after free is still caught.
 inline constexpr std::size_t kLargestRecycled = 2048;
 
 void* RecycledAllocate(std::size_t size);
@@ -45,5 +47,6 @@ struct RecyclingAllocator {
 
 template <class T>
 using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
+using RecycledString = std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>>;
 
 }  // namespace engine

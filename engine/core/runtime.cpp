@@ -37,6 +37,9 @@ Runtime::Runtime(RuntimeConfig config)
     : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step) {
   LiveRuntimes().push_back(this);
   current_ = this;
+  // Destroys queued in one frame, at most what a busy frame asks for.
+  doomed_.reserve(64);
+  doomedScratch_.reserve(64);
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
 }

@@ -27,7 +27,7 @@ void Put(RecycledVector<std::pair<std::string, V>>& t, std::string_view key, V v
 
 }  // namespace
 
-Material::Material(std::string n, std::string shader) : name(std::move(n)), shaderName(std::move(shader)) {}
+Material::Material(std::string_view n, std::string_view shader) : name(n), shaderName(shader) {}
 
 void Material::SetFloat(std::string_view p, float v) { Put(floats_, p, v); }
 float Material::GetFloat(std::string_view p) const {

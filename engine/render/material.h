@@ -17,10 +17,11 @@ namespace engine {
 // Setting a property creates it; reading one that was never set gives 0 (black for colours).
 class Material {
  public:
-  explicit Material(std::string name = "Material", std::string shader = "Standard");
+  explicit Material(std::string_view name = "Material", std::string_view shader = "Standard");
 
-  std::string name;
-  std::string shaderName;
+  // Recycled like the rest of a material: copies are made while a scene plays.
+  RecycledString name;
+  RecycledString shaderName;
   // -1 means the shader's own queue.
   int renderQueue = -1;
 
@@ -61,8 +62,8 @@ class Material {
 using MaterialRef = std::shared_ptr<Material>;
 
 // Materials made while a scene plays (one per spawned effect, a renderer's own copy) recycle their memory.
-inline MaterialRef MakeMaterial(std::string name = "Material", std::string shader = "Standard") {
-  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), std::move(name), std::move(shader));
+inline MaterialRef MakeMaterial(std::string_view name = "Material", std::string_view shader = "Standard") {
+  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), name, shader);
 }
 inline MaterialRef CopyMaterial(const Material& source) {
   return std::allocate_shared<Material>(RecyclingAllocator<Material>(), source);

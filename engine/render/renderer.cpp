@@ -23,7 +23,7 @@ Material& Renderer::material() {
   if (materials_.empty()) SetSharedMaterial(nullptr);
   if (!ownCopies_[0]) {
     materials_[0] = materials_[0] ? CopyMaterial(*materials_[0]) : MakeMaterial();
-    if (materials_[0]->name.find(" (Instance)") == std::string::npos) materials_[0]->name += " (Instance)";
+    if (materials_[0]->name.find(" (Instance)") == RecycledString::npos) materials_[0]->name += " (Instance)";
     ownCopies_[0] = true;
     instanced_ = true;
   }
@@ -34,7 +34,7 @@ const std::vector<MaterialRef>& Renderer::materials() {
   for (size_t i = 0; i < materials_.size(); ++i) {
     if (ownCopies_[i]) continue;
     materials_[i] = materials_[i] ? CopyMaterial(*materials_[i]) : MakeMaterial();
-    if (materials_[i]->name.find(" (Instance)") == std::string::npos) materials_[i]->name += " (Instance)";
+    if (materials_[i]->name.find(" (Instance)") == RecycledString::npos) materials_[i]->name += " (Instance)";
     ownCopies_[i] = true;
     instanced_ = true;
   }

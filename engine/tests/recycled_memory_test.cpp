@@ -24,7 +24,8 @@ bool Holds(const Block& b, unsigned char fill) {
 // Blocks of every size, recycled or not, are aligned, whole and apart: each keeps its own fill while the others
 // are written, freed and handed out again.
 TEST(RecycledMemory, BlocksOfEverySizeAreAlignedAndApart) {
-  const size_t sizes[] = {1, 8, 15, 16, 17, 24, 100, 255, 256, 257, 1000, kLargestRecycled - 1, kLargestRecycled,
+  const size_t sizes[] = {1,   8,   15,  16,  17,   24,   100,  128,  129,  160,  161, 255, 256, 257,
+                          511, 512, 513, 1000, 1025, 1537, kLargestRecycled - 1, kLargestRecycled,
                           kLargestRecycled + 1, 10000};
   std::vector<Block> live;
   for (int round = 0; round < 3; ++round) {

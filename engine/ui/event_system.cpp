@@ -86,7 +86,12 @@ int PointerSlot(int pointerId) { return pointerId < 0 ? 0 : pointerId + 1; }
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {}
+EventSystem::EventSystem(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {
+  // A scene's panels wake while it plays (the end panel at the end of a match): room for them from the start.
+  graphics_.reserve(kUsualElements);
+  rects_.reserve(kUsualElements);
+  canvases_.reserve(16);
+}
 
 EventSystem& EventSystem::Current() { return Rt().System<EventSystem>(); }
 

@@ -66,6 +66,7 @@ class EventSystem : public RuntimeSystem {
   void Release(Pointer& p, Vector2 pos);
   void UpdateOver(Pointer& p, Vector2 pos);
 
+  static constexpr size_t kUsualElements = 256;
   Runtime& rt_;
   Input& input_;
   std::vector<Ref<Graphic>> graphics_;
