@@ -55,9 +55,9 @@ class GameObject final : public Object {
   // Lookups by type find the type itself, its subclasses and the components implementing it (an interface).
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = ComponentAs<T>(c.get())) return t;
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -68,9 +68,9 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     return out;
   }
   // Depth-first, own components first.
@@ -114,12 +114,17 @@ class GameObject final : public Object {
   GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
+  // The transform comes first in every object: a lookup for anything it is not starts after it.
+  template <class T>
+  static constexpr size_t FirstCandidate() {
+    return std::is_base_of_v<T, Transform> ? 0 : 1;
+  }
   template <class T, class List>
   void CollectInChildren(List& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     for (Transform* child : transform.Children()) child->gameObject.CollectInChildren<T>(out, includeInactive);
   }
 

@@ -114,8 +114,9 @@ void EventSystem::BeginFrame() {
   std::erase_if(graphics_, [](const Ref<Graphic>& r) { return !r; });
   for (auto& r : canvases_)
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) c->RefreshLayout();
+  ++layoutPass_;
   for (auto& r : rects_)
-    if (RectTransform* rt = r.Get()) rt->Sync();
+    if (RectTransform* rt = r.Get()) rt->SyncInPass(layoutPass_);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -72,6 +73,7 @@ class EventSystem : public RuntimeSystem {
   std::vector<Ref<Graphic>> graphics_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectTransform>> rects_;
+  uint64_t layoutPass_ = 0;
   std::array<Pointer, 11> pointers_{};
   struct Hit {
     Graphic* graphic;
