@@ -239,6 +239,62 @@ TEST_F(HoopMatch, LongAbsenceEndsTheMatchOnceAndLaterResumesChangeNothing) {
   EXPECT_EQ(Count("ghostEnd"), 1);
 }
 
+// A long absence before play ends the match there: one end text, and neither the countdown nor a later "challenge"
+// puts it back in play.
+TEST_F(HoopMatch, LongAbsenceBeforePlayEndsTheMatchOnce) {
+  enum class When { BeforeChallenge, Tutorial, Countdown };
+  enum class How { Host, Engine };
+  struct Row {
+    const char* name;
+    When when;
+    How how;
+  };
+  for (const Row row : {Row{"before the challenge, host", When::BeforeChallenge, How::Host},
+                        Row{"before the challenge, engine", When::BeforeChallenge, How::Engine},
+                        Row{"tutorial, host", When::Tutorial, How::Host},
+                        Row{"countdown, host", When::Countdown, How::Host},
+                        Row{"countdown, engine", When::Countdown, How::Engine}}) {
+    SCOPED_TRACE(row.name);
+    MatchHarness match({HoopGameEntry()});
+    match.Command("launch|kelp_hoop|debug");
+    ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    auto* game = GenericGameController::Instance();
+    if (row.when != When::BeforeChallenge) {
+      match.Command("challenge|c1|27");
+      AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
+      const GameState at = row.when == When::Tutorial ? GameState::TUTO : GameState::DECOUNT;
+      ASSERT_TRUE(match.RunUntil([&] { return game->gameState == at; }, 30));
+    }
+    if (row.how == How::Host) {
+      match.Command("appInBackground");
+      match.rt.RunFrames(1);
+      match.rt.AdvanceWallClock(100);
+      match.Command("appOnResume");
+      match.rt.RunFrames(1);
+    } else {
+      match.rt.Pause(true);
+      match.rt.AdvanceWallClock(100);
+      match.rt.Pause(false);
+    }
+    EXPECT_EQ(game->gameState, GameState::GAMEOVER);
+    ASSERT_TRUE(match.RunUntilEvent("ghostEnd", 4));
+    if (row.when == When::BeforeChallenge) {
+      match.Command("challenge|c1|27");
+      AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
+    }
+    match.rt.RunSeconds(20);
+    EXPECT_EQ(game->gameState, GameState::GAMEOVER);
+    EXPECT_EQ(match.EndTexts(), std::vector<std::string>{"end|0|0"});
+    EXPECT_EQ(match.Count("ghostEnd"), 1);
+    EXPECT_EQ(match.Count("start"), row.when == When::Countdown ? 1 : 0);
+    auto* ui = engine::FindObjectOfType<HoopUIController>();
+    EXPECT_EQ(ui->timeText->text(), "0:00");
+    EXPECT_TRUE(ui->panelEnd->ActiveSelf());
+    EXPECT_FALSE(ui->panelDecountTimer->ActiveSelf());
+    EXPECT_FALSE(ui->panelTuto->ActiveSelf());
+  }
+}
+
 TEST_F(HoopMatch, AnAimWithoutRealSpeedSkipsTheThrow) {
   StartChallenge(27);
   auto* ball = Opponent()->IABall.Get();
