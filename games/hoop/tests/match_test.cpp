@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/physics3d/rigidbody.h"
@@ -140,16 +141,35 @@ TEST_F(HoopMatch, PowerButtonDoesNothingBeforePlay) {
   EXPECT_FALSE(Game()->mHoopPower->inPower);
 }
 
-TEST_F(HoopMatch, PoweredBasketAddsTheTruncatedValue) {
+// A powered basket at level 0 in NORMAL: the value truncated, then the basket's point; sums stop at the top.
+TEST_F(HoopMatch, PoweredBasketAddsTheTruncatedValueAndScoresSaturate) {
   StartChallenge(27);
   auto* power = Game()->mHoopPower.Get();
   auto* combo = Game()->mBallPlayer->GetComponent<ComboScript>();
-  combo->cSerie = 0;
-  combo->cCombo = EnumCombo::LEVEL_0;
-  power->value = 2.9f;
-  const int before = Scores()->score;
-  combo->GetScore(false, false, true);
-  EXPECT_EQ(Scores()->score - before, 2 + 1);
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  struct Row {
+    int32_t before;
+    float value;
+    int32_t after;
+  } rows[] = {{0, 2.9f, 3}, {0, 3, 4}, {10, -2.5f, 9}, {0, 1e10f, kTop}, {kTop - 2, 3, kTop}, {kTop, 1e10f, kTop},
+              {kTop - 1, 0, kTop}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.before);
+    combo->cSerie = 0;
+    combo->cCombo = EnumCombo::LEVEL_0;
+    power->value = r.value;
+    Scores()->score = r.before;
+    combo->GetScore(false, false, true);
+    EXPECT_EQ(Scores()->score, r.after);
+  }
+  // The opponent's live baskets and its catch-up stop at the top too.
+  auto* opponentCombo = Opponent()->IABall->cScript.Get();
+  Scores()->ghostScore = kTop - 1;
+  opponentCombo->GetScore(false, true, false);
+  EXPECT_EQ(Scores()->ghostScore, kTop);
+  Opponent()->ActionDuringHoopNotMoving(0, 20);
+  EXPECT_EQ(Scores()->ghostScore, kTop);
+  EXPECT_EQ(engine::FindObjectOfType<HoopUIController>()->ghostScore->text(), std::to_string(kTop));
 }
 
 TEST_F(HoopMatch, BackgroundAndResumeAdvanceTheClockAndTheOpponentCatchesUp) {
