@@ -8,5 +8,6 @@ GameEntry HoopGameEntry() {
           .sceneName = kHoopGameId,
           .build = &BuildHoopScene,
           .attachAutoplay = &AttachHoopAutoplay,
-          .sendsGhostEnd = true};
+          .sendsGhostEnd = true,
+          .matchOver = {}};
 }
