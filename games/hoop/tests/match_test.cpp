@@ -10,7 +10,9 @@
 #include "games/hoop/hoop_hoop_controller.h"
 #include "games/hoop/hoop_power.h"
 #include "games/hoop/hoop_swipe_controller.h"
+#include "games/hoop/hoop_pay_table.h"
 #include "games/hoop/hoop_ui_controller.h"
+#include "games/hoop/popup_scipt.h"
 #include "hoop_match.h"
 
 namespace {
@@ -37,7 +39,10 @@ TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
   EXPECT_EQ(events.back(), "ghostEnd");
   const std::string endLog = "* End From Vessa Score:" + std::to_string(score) + " end|" + std::to_string(score) + "|0 *";
   EXPECT_LT(TraceIndex("log info " + endLog), TraceIndex("event " + events[static_cast<size_t>(end)]));
-  EXPECT_GT(Scores()->ghostScore, 0) << "the opponent's planned baskets go in";
+  // The opponent plays to its target: short of it by the planned shots it has no time for, over it by the streaks
+  // its planned misses leave standing.
+  EXPECT_GE(Scores()->ghostScore, 27 / 2);
+  EXPECT_LE(Scores()->ghostScore, 27 * 2);
   EXPECT_EQ(Count("start"), 1);
   EXPECT_EQ(Count("usedPower"), 0);
   // Nothing more after the match.
@@ -85,6 +90,8 @@ TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
   EXPECT_GE(basketsIn[1] * 10, baskets[1] * 8) << basketsIn[1] << " of " << baskets[1] << " while the hoop moves";
   EXPECT_GE(misses, 3);
   EXPECT_EQ(missesIn, 0);
+  EXPECT_GE(Scores()->ghostScore, 165 / 2);
+  EXPECT_LE(Scores()->ghostScore, 165 * 2);
 }
 
 TEST_F(HoopMatch, TrainingHasNoOpponentAndNoMatchEvents) {
@@ -120,14 +127,32 @@ TEST_F(HoopMatch, PowerIsUsedOnceAndPaysItsBonus) {
   EXPECT_TRUE(autoplay.powerTapped);
   auto* power = Game()->mHoopPower.Get();
   ASSERT_TRUE(power->inPower);
-  // The next basket pays the bonus on top of its points: watch the score jump while the power is on.
+  // The powered throw goes in and pays the bonus on top of the basket's own points.
+  auto* combo = Game()->mBallPlayer->GetComponent<ComboScript>();
+  const int serie = combo->cSerie;
+  const EnumCombo levelUp = LevelUpAtSerie(serie + 1);
+  const EnumCombo level = levelUp != EnumCombo::LEVEL_0 ? levelUp : combo->cCombo;
   const int before = Scores()->score;
   ASSERT_TRUE(RunUntil([&] { return !power->inPower; }, 20));
-  const int gained = Scores()->score - before;
-  EXPECT_TRUE(gained == 0 || gained >= 3 + 1) << gained;
+  EXPECT_EQ(combo->cSerie, serie + 1) << "the powered throw is a basket";
+  EXPECT_EQ(Scores()->score - before, 3 + HoopPay(level, Game()->state == EnumComboStep::SPEED));
+  auto* popup = engine::FindObjectOfType<PopupScipt>();
+  EXPECT_EQ(popup->mAnimType, PopupAnimType::POWER);
+  EXPECT_EQ(popup->mTextsPower.front()->text(), "+3");
   ASSERT_TRUE(RunUntilEventPrefix("end|", 100));
   EXPECT_EQ(Count("usedPower"), 1);
   EXPECT_EQ(EndTexts().back(), "end|" + std::to_string(Scores()->score) + "|1");
+}
+
+// A bonus too large for a score: the score stops at the 32-bit top and later baskets keep it there.
+TEST_F(HoopMatch, AHugePowerBonusStopsTheScoreAtTheTop) {
+  Launch();
+  Command("powers|{\"powers\":[{\"type\":\"power_1\",\"value\":1e10}]}");
+  Command("challenge|c1|27");
+  Autoplay(AutoplayMode::Power);
+  ASSERT_TRUE(RunUntilEvent("ghostEnd", 130));
+  EXPECT_EQ(EndTexts(), std::vector<std::string>{"end|2147483647|1"});
+  EXPECT_TRUE(Logged("* End From Vessa Score:2147483647 end|2147483647|1 *"));
 }
 
 TEST_F(HoopMatch, PowerButtonDoesNothingBeforePlay) {
@@ -351,6 +376,45 @@ TEST_F(HoopMatch, ShortAndDownwardSwipesThrowNothing) {
   // The tutorial throw lands and the countdown begins.
   ASSERT_TRUE(RunUntilState(GameState::DECOUNT, 10));
   EXPECT_EQ(Scores()->score, 0);
+}
+
+// The throw's feel: how long a straight swipe from the tutorial spot must be to reach the rim, through the real
+// scene's swipe reading, curves and physics.
+TEST_F(HoopMatch, SwipeLengthDecidesWhereTheThrowGoes) {
+  enum class Outcome { FallsShort, Basket, OffTheRim, GoesOver };
+  struct Row {
+    float length;  // px, straight up
+    Outcome outcome;
+  } rows[] = {{350, Outcome::FallsShort}, {500, Outcome::FallsShort}, {680, Outcome::Basket},
+              {720, Outcome::Basket},     {950, Outcome::GoesOver},   {1300, Outcome::GoesOver},
+              {1700, Outcome::GoesOver}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.length);
+    MatchHarness match({HoopGameEntry()});
+    match.Command("launch|kelp_hoop|debug");
+    ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    match.Command("training");
+    auto* game = dynamic_cast<HoopGameController*>(GenericGameController::Instance());
+    ASSERT_TRUE(match.RunUntil([&] { return game->gameState == GameState::TUTO; }, 5));
+    match.rt.RunFrames(10);
+    BallPlayer* ball = game->mBallPlayer.Get();
+    const engine::Vector3 rim = engine::FindObjectOfType<HoopHoopController>()->tHoop->Position();
+    ASSERT_EQ(ball->transform.Position().x, 0);
+    engine::Input::Current().InjectSwipe({540, 600}, {540, 600 + r.length}, 6);
+    float highest = -1e9f;
+    bool basket = false;
+    ASSERT_TRUE(match.RunUntil([&] {
+      highest = std::max(highest, ball->transform.Position().y);
+      basket = basket || ball->secondTrigger;
+      return ball->isCollided;
+    }, 8)) << "the throw lands";
+    const float landedAt = ball->transform.Position().z;
+    const Outcome outcome = basket                  ? Outcome::Basket
+                            : highest < rim.y         ? Outcome::FallsShort
+                            : landedAt > rim.z + 1.0f ? Outcome::GoesOver
+                                                      : Outcome::OffTheRim;
+    EXPECT_EQ(outcome, r.outcome) << "highest " << highest << ", landed at z " << landedAt;
+  }
 }
 
 TEST_F(HoopMatch, APoorSwipeMissesAndTheBallComesBack) {
