@@ -170,6 +170,10 @@ void ApplicationFocus(JNIEnv* env, jclass, jlong handle, jboolean focused) {
   if (JniRuntime* self = FromHandle(env, handle)) vessa_application_focus(self->rt, focused);
 }
 
+void ApplicationQuit(JNIEnv* env, jclass, jlong handle) {
+  if (JniRuntime* self = FromHandle(env, handle)) vessa_application_quit(self->rt);
+}
+
 jstring Version(JNIEnv* env, jclass) { return host::ToJava(env, vessa_version()); }
 
 template <class F>
@@ -201,6 +205,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
       Native("setLaunchActivity", "(JLjava/lang/Object;)V", &SetLaunchActivity),
       Native("applicationPause", "(JZ)V", &ApplicationPause),
       Native("applicationFocus", "(JZ)V", &ApplicationFocus),
+      Native("applicationQuit", "(J)V", &ApplicationQuit),
       Native("version", "()Ljava/lang/String;", &Version),
   };
   const jint registered = env->RegisterNatives(native, methods, sizeof methods / sizeof methods[0]);

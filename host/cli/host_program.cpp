@@ -71,7 +71,8 @@ int RunHostProgram(const std::vector<std::string_view>& args, std::istream& stan
   auto session = std::make_unique<HostSession>(SettingsFrom(o));
   std::map<std::string, std::string, std::less<>> extras(o.launchExtras.begin(), o.launchExtras.end());
   if (!o.launchExtras.empty()) session->SetLaunchIntent(std::make_shared<MapLaunchIntent>(std::move(extras)));
-  ScriptRunner runner(*session, [&out](const std::string& line) { out << line << '\n'; });
+  // Each line leaves at once, so whatever ends the program loses none of them.
+  ScriptRunner runner(*session, [&out](const std::string& line) { out << line << '\n' << std::flush; });
   if (o.autoplay) session->SetAutoplay(AutoplayMode::Play);
 
   int status = kExitDone;

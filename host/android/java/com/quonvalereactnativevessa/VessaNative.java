@@ -54,5 +54,8 @@ public final class VessaNative {
 
   public static native void applicationFocus(long runtime, boolean focused);
 
+  /** The application's quit: final, no frame runs after it. */
+  public static native void applicationQuit(long runtime);
+
   public static native String version();
 }
