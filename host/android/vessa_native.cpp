@@ -120,7 +120,12 @@ jlong Create(JNIEnv* env, jclass, jint seed, jdouble step, jint width, jint heig
   config.access_token = access.c_str();
   auto self = std::make_unique<JniRuntime>();
   self->rt = vessa_create(&config);
-  if (!self->rt) return 0;
+  if (!self->rt) {
+    // No runtime to log through: the reason goes straight to the log listener.
+    const char* why = vessa_config_error(&config);
+    OnLog(nullptr, VESSA_LOG_ERROR, why ? why : "the runtime could not be created");
+    return 0;
+  }
   vessa_set_log_callback(self->rt, &OnLog, self.get());
   vessa_set_event_callback(self->rt, &OnEvent, self.get());
   if (!Globals().hostClass.Loaded())

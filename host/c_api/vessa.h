@@ -35,8 +35,12 @@ typedef struct vessa_config {
 /* Fills in the defaults. */
 VESSA_API void vessa_config_init(vessa_config* config);
 
-/* NULL when the configuration is invalid (a step of 0 or less, a screen side of 0 or less). */
+/* NULL when the configuration is invalid (a step of 0 or less, a screen side of 0 or less, a base URL or access
+   token holding a control character such as CR or LF). */
 VESSA_API vessa_runtime* vessa_create(const vessa_config* config);
+/* Why vessa_create would refuse the configuration (NULL is the defaults), or NULL when it would accept it. The
+   text is static and never holds the token. */
+VESSA_API const char* vessa_config_error(const vessa_config* config);
 /* Accepts NULL. */
 VESSA_API void vessa_destroy(vessa_runtime* rt);
 
