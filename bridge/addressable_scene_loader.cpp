@@ -1,5 +1,6 @@
 #include "bridge/addressable_scene_loader.h"
 
+#include "engine/core/log.h"
 #include "engine/format/format.h"
 
 namespace {
@@ -38,7 +39,7 @@ void AddressableSceneLoader::LoadScene(const std::string& gameName) { StartCorou
 engine::Routine AddressableSceneLoader::Unload(engine::ContentCatalog::Handle loaded) {
   engine::ContentCatalog::Handle op = Catalog().UnloadSceneAsync(loaded);
   co_await engine::WaitUntil([unload = op.get()] { return unload->IsDone(); });
-  if (op->status == engine::ContentCatalog::Status::Succeeded) engine::Rt().log.Info(loaded->key + " successfully unloaded");
+  if (op->status == engine::ContentCatalog::Status::Succeeded) engine::Debug::Log(loaded->key + " successfully unloaded");
   Catalog().Release(loaded);
 }
 
@@ -56,7 +57,7 @@ engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
   for (;;) {
     if (load->IsDone()) {
       if (load->status == engine::ContentCatalog::Status::Succeeded) {
-        engine::Rt().log.Info(load->key + " successfully loaded");
+        engine::Debug::Log(load->key + " successfully loaded");
         sceneHandle = load;
       } else {
         engine::Rt().log.Error(load->key + " couldn't be loaded: " + load->error);
@@ -69,7 +70,7 @@ engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
       co_return;
     }
     engine::FormatInto(progressText, "{0}", load->progress);
-    engine::Rt().log.Info(progressText);
+    engine::Debug::Log(progressText);
     OnLoadProgressChagned().Invoke(load->progress);
     co_await engine::NextFrame();
   }

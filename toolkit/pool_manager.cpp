@@ -2,6 +2,7 @@
 
 #include "toolkit/pool_object.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 PoolManager::ObjectInstance::ObjectInstance(engine::GameObject& copy, PoolKey key)
@@ -28,7 +29,7 @@ void PoolManager::ObjectInstance::SetParent(engine::Transform* parent) {
 
 void PoolManager::CreatePool(const engine::Prefab& prefab, int poolSize) {
   if (!prefab) {
-    engine::Rt().log.Error("PoolManager.CreatePool: no template");
+    engine::Debug::LogError("PoolManager.CreatePool: no template");
     return;
   }
   PoolKey key = prefab.get();
@@ -67,7 +68,7 @@ std::string TemplateName(const engine::Prefab& prefab) { return prefab ? prefab-
 PoolManager::ObjectInstance* PoolManager::FrontObject(const engine::Prefab& prefab) {
   auto it = poolDictionary.find(prefab.get());
   if (it == poolDictionary.end() || it->second.count == 0) {
-    engine::Rt().log.Error("PoolManager.ReuseObject: " +
+    engine::Debug::LogError("PoolManager.ReuseObject: " +
                            std::string(it == poolDictionary.end() ? "no pool for '" : "no copy waiting in '") +
                            TemplateName(prefab) + "'");
     return nullptr;

@@ -4,8 +4,6 @@
 #include <string>
 
 
-#include "bridge/sdk_controller.h"
-#include "bridge/vessa_message_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -22,7 +20,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "games/hoop/autoplay.h"
 #include "games/hoop/ball.h"
 #include "games/hoop/ball_player.h"
 #include "games/hoop/color_particle_combo.h"
@@ -39,7 +36,7 @@
 #include "games/hoop/hoop_power.h"
 #include "games/hoop/hoop_power_controller.h"
 #include "games/hoop/hoop_rotate_ball.h"
-#include "games/hoop/hoop_scene_values.h"
+#include "games/hoop/scene_values.h"
 #include "games/hoop/hoop_score_controller.h"
 #include "games/hoop/hoop_shader_ball_render_queue.h"
 #include "games/hoop/hoop_shader_controller.h"
@@ -216,11 +213,6 @@ void BuildHoopScene(engine::Scene& scene) {
   auto& soundsBis = controllers.AddComponent<HoopSoundControllerBis>();
   soundsBis.BonusPrefab = OneShotSound("Bonus");
   soundsBis.ExploPrefab = OneShotSound("Explosion");
-
-  // --- Host bridge. ---
-  GameObject& bridge = GameObject::Create(scene, "VessaMessageManager");
-  bridge.AddComponent<VessaMessageManager>().ggController = &game;
-  bridge.AddComponent<SDKController>();
 
   // --- Sounds. ---
   GameObject& soundRoot = GameObject::Create(scene, "Sounds");
@@ -470,5 +462,3 @@ void BuildHoopScene(engine::Scene& scene) {
   }
   visuals.VisualSettings = settings;
 }
-
-GameEntry HoopGameEntry() { return {kHoopGameId, kHoopGameId, &BuildHoopScene, &AttachHoopAutoplay}; }

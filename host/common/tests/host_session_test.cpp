@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bridge/backend_settings.h"
-#include "bridge/bridge_objects.h"
 #include "bridge/generic_game_controller.h"
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
@@ -48,8 +47,6 @@ TEST(AllGames, EveryGameHasAUniqueIdASceneAndAnAutoplay) {
     EXPECT_TRUE(g.build) << g.id;
     EXPECT_TRUE(g.attachAutoplay) << g.id;
   }
-  EXPECT_TRUE(SendsGhostEnd("kelp_hoop"));
-  EXPECT_FALSE(SendsGhostEnd("kelp_dino_runner"));
 }
 
 TEST(HostSession, BothEntryPointsKeepOneOrderBetweenFrames) {
@@ -106,8 +103,10 @@ struct FakeAutoplay : engine::MonoBehaviour {
 };
 
 std::vector<GameEntry> FakeGames() {
-  return {{"fake_game", "fake_scene", [](engine::Scene&) {},
-           [](engine::Scene& scene, AutoplayMode mode) {
+  return {{.id = "fake_game",
+           .sceneName = "fake_scene",
+           .build = [](engine::Scene&) {},
+           .attachAutoplay = [](engine::Scene& scene, AutoplayMode mode) {
              if (mode == AutoplayMode::Off) return;
              engine::GameObject::Create(scene, "FakeAutoplay").AddComponent<FakeAutoplay>().mode = mode;
            }}};
@@ -155,12 +154,12 @@ class ReadyController : public GenericGameController {
 };
 
 std::vector<GameEntry> BridgedGame() {
-  return {{"bridged_game", "bridged_scene",
-           [](engine::Scene& scene) {
-             auto& controller = engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
-             AddBridgeObjects(scene, controller);
+  return {{.id = "bridged_game",
+           .sceneName = "bridged_scene",
+           .build = [](engine::Scene& scene) {
+             engine::GameObject::Create(scene, "GameController").AddComponent<ReadyController>();
            },
-           [](engine::Scene&, AutoplayMode) {}}};
+           .attachAutoplay = [](engine::Scene&, AutoplayMode) {}}};
 }
 
 LaunchIntentReader Answer(LaunchExtraRead::Status status, std::string text, bool extrasFail = false) {
