@@ -8,6 +8,5 @@ GameEntry HoopGameEntry() {
           .sceneName = kHoopGameId,
           .build = &BuildHoopScene,
           .attachAutoplay = &AttachHoopAutoplay,
-          .sendsGhostEnd = true,
-          .matchOver = {}};
+          .sendsGhostEnd = true};
 }
