@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/testing/match_harness.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "games/maze_chase/autoplay.h"
+#include "games/maze_chase/entry.h"
+#include "games/maze_chase/scene_names.h"
+#include "games/maze_chase/wux_p_collectable_manager.h"
+#include "games/maze_chase/wux_p_enemies_manager.h"
+#include "games/maze_chase/wux_p_game_controller.h"
+#include "games/maze_chase/wux_p_player_controller.h"
+
+// A maze chase match driven as the host drives it.
+class MazeMatch : public ::testing::Test, public MatchHarness {
+ public:
+  MazeMatch() : MatchHarness({MazeChaseGameEntry()}) {}
+
+  // Launches the game and waits for "gameReady".
+  void Launch() {
+    Command("launch|kelp_maze_chase|debug");
+    ASSERT_TRUE(RunUntilEvent("gameReady", 30));
+  }
+  // Adds the autoplay to the open scene.
+  MazeChaseAutoplay& Autoplay(AutoplayMode mode = AutoplayMode::Play) {
+    AttachMazeChaseAutoplay(rt.scenes.GetActiveScene(), mode);
+    return *engine::FindObjectOfType<MazeChaseAutoplay>();
+  }
+  WUX_P_GameController& Hub() { return *WUX_P_GameController::Instance(); }
+  WUX_P_CollectableManager& Board() { return *Hub().CollectableManager(); }
+  WUX_P_PlayerController& Hero() { return *Hub().PlayerController(); }
+  WUX_P_EnemiesManager& Enemies() { return *Hub().EnemiesManager(); }
+  std::string Label(const char* name) {
+    engine::GameObject* obj = engine::GameObject::Find(name);
+    engine::Text* text = obj ? obj->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<no " + std::string(name) + ">";
+  }
+  int Shown(const char* parentName) {
+    int shown = 0;
+    if (engine::GameObject* parent = engine::GameObject::Find(parentName))
+      for (engine::Transform* child : parent->transform.Children()) shown += child->gameObject.ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+  // Swipes the hero as a person would, then lets the swipe register.
+  void SwipeHero(float dx, float dy);
+};
