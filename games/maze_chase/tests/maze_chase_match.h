@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bridge/testing/match_harness.h"
+#include "engine/input/input.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "games/maze_chase/autoplay.h"
@@ -46,5 +47,37 @@ class MazeMatch : public ::testing::Test, public MatchHarness {
     return shown;
   }
   // Swipes the hero as a person would, then lets the swipe register.
-  void SwipeHero(float dx, float dy);
+  void SwipeHero(float dx, float dy) {
+    engine::Input::Current().InjectSwipeSeconds({540, 800}, {540 + dx * 160, 800 + dy * 160}, 0.1f);
+    rt.RunFrames(8);
+  }
+  // A challenge opened and the match started by a first swipe (left: the start row is open that way).
+  void StartChallenge(const std::string& target = "150") {
+    Launch();
+    Command("challenge|c1|" + target);
+    rt.RunFrames(2);
+    SwipeHero(-1, 0);
+  }
+  // The life icons showing.
+  int LivesShown() {
+    int shown = 0;
+    if (engine::GameObject* row = engine::GameObject::Find(maze_names::kLives))
+      for (engine::Transform* icon : row->transform.Children())
+        shown += icon->gameObject.name == "Life" && icon->gameObject.ActiveSelf() ? 1 : 0;
+    return shown;
+  }
+  // Takes a pickup through its own trigger, as the hero's touch does.
+  static void Take(WUX_P_Collectable& pickup) { pickup.trigger->ForceActivation(); }
+  // Takes every pickup still on the board.
+  void ClearBoard() {
+    for (auto* list : {&Board().collectables, &Board().collectablesBoost})
+      for (auto& p : *list)
+        if (p->isEnabled) Take(*p);
+  }
+  int PickupsShown() {
+    int shown = 0;
+    for (auto* list : {&Board().collectables, &Board().collectablesBoost})
+      for (auto& p : *list) shown += p->visual->gameObject.ActiveSelf() ? 1 : 0;
+    return shown;
+  }
 };
