@@ -221,20 +221,24 @@ void MazeChaseAutoplay::Decide() {
   std::array<uint8_t, kCells> goal{};
   std::array<uint8_t, kCells> blocked{};
   bool anyGoal = false;
+  auto aim = [&](int cell) {
+    goal[static_cast<size_t>(cell)] = 1;
+    anyGoal = true;
+  };
   if (mode == AutoplayMode::Power)
     for (const Pickup& p : pickups_)
-      if (p.seen && p.powerLook && p.powerLook->gameObject.ActiveSelf() && p.cell >= 0) anyGoal = goal[static_cast<size_t>(p.cell)] = 1;
+      if (p.seen && p.powerLook && p.powerLook->gameObject.ActiveSelf() && p.cell >= 0) aim(p.cell);
   const bool rage = InRage();
   std::array<int, 4> threats{};
   int threatCount = 0;
   for (const Enemy& e : enemies_)
     if (Dangerous(e) && threatCount < 4) threats[static_cast<size_t>(threatCount++)] = CellOf(e.look->Position());
   if (style == Style::WalkIntoEnemies) {
-    for (int i = 0; i < threatCount; ++i) anyGoal = goal[static_cast<size_t>(threats[static_cast<size_t>(i)])] = 1;
+    for (int i = 0; i < threatCount; ++i) aim(threats[static_cast<size_t>(i)]);
   }
   if (!anyGoal)
     for (const Pickup& p : pickups_)
-      if (p.seen && p.cell >= 0) anyGoal = goal[static_cast<size_t>(p.cell)] = 1;
+      if (p.seen && p.cell >= 0) aim(p.cell);
   if (!anyGoal) return;
 
   bool planned = false;

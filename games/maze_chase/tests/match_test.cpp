@@ -18,7 +18,9 @@ int Taken(MazeChaseAutoplay& autoplay) { return autoplay.PickupsTaken(); }
 
 void ExpectNoBackendRequest(const MazeMatch& m) {
   for (const std::string& line : m.logs) EXPECT_EQ(line.find("[VAZ SDK]"), std::string::npos) << line;
-  if (auto* http = m.rt.FindSystem<engine::HttpClient>()) EXPECT_EQ(http->InFlight(), 0u);
+  if (auto* http = m.rt.FindSystem<engine::HttpClient>()) {
+    EXPECT_EQ(http->InFlight(), 0u);
+  }
 }
 
 TEST_F(MazeMatch, SaysReadyWhenTheHubStarts) {

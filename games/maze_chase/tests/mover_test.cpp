@@ -117,7 +117,9 @@ TEST(CalculateInput, TurnsASwipeIntoTheLastFreeCellBeforeTheWall) {
     Vector3 target;
     const bool moved = room.Swipe(c.from, c.moving, c.swipe, target);
     EXPECT_EQ(moved, c.moves) << c.what;
-    if (moved && c.moves) EXPECT_EQ(target, c.target) << c.what;
+    if (moved && c.moves) {
+      EXPECT_EQ(target, c.target) << c.what;
+    }
   }
 }
 
