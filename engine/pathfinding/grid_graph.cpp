@@ -71,6 +71,10 @@ void GridGraph::Search(Vector3 start, Vector3 end, Path& out) const {
   out.error = false;
   out.nodes.clear();
   out.vectorPath.clear();
+  // Room for the longest path there can be, so answering never allocates once a result has been used.
+  const size_t count = walkable_.size();
+  out.nodes.reserve(count);
+  out.vectorPath.reserve(count + 1);
   const int32_t from = NearestWalkable(start);
   if (from < 0) {
     out.error = true;
