@@ -22,21 +22,21 @@ TEST_F(MazeMatch, ThreeHitsCostALifeEachAndTheFourthEndsTheMatchAtOnce) {
     Hub().OnPlayerDamage();
     EXPECT_EQ(Hub().playerHP, 3 - hit);
     EXPECT_EQ(LivesShown(), 4 - hit);
-    EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerGhosInState));
+    EXPECT_TRUE(Is<WUX_P_PlayerGhosInState>(Hero().CurrentState()));
     if (hit == 3) break;
     Hub().OnPlayerDamage();  // a hit with lives left during the hit sequence: nothing
     EXPECT_EQ(Hub().playerHP, 3 - hit);
     // Home, respawned, the enemies in their pens: the tutorial again, and the next swipe plays on.
     ASSERT_TRUE(RunUntil([&] { return Restarted(*this); }, 30)) << "hit " << hit;
-    EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerAwakeState));
+    EXPECT_TRUE(Is<WUX_P_PlayerAwakeState>(Hero().CurrentState()));
     SwipeHero(hit == 1 ? 1 : -1, 0);
-    EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerWalkingState));
+    EXPECT_TRUE(Is<WUX_P_PlayerWalkingState>(Hero().CurrentState()));
   }
   // With no life left, a hit ends the match even while the last one is still being played out.
   Hub().OnPlayerDamage();
   EXPECT_EQ(Hub().playerHP, -1);
   EXPECT_EQ(LivesShown(), 0);
-  EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerDieState));
+  EXPECT_TRUE(Is<WUX_P_PlayerDieState>(Hero().CurrentState()));
   const double end = rt.time.RealtimeSinceStartup();
   ASSERT_TRUE(RunUntilEventPrefix("end|", 3));
   EXPECT_NEAR(eventTimes.back() - end, WUX_P_GameController::kEndTextDelay, 2 * rt.Step());
@@ -160,10 +160,10 @@ TEST_F(MazeMatch, LightningStrikesEveryEnemyAndEachScoresOneKill) {
   StartChallenge();
   Enemies().KillAll();
   for (auto& e : Enemies().controllers)
-    EXPECT_TRUE(typeid(*e->CurrentState()) == typeid(WUX_P_DieFromLightningState));
+    EXPECT_TRUE(Is<WUX_P_DieFromLightningState>(e->CurrentState()));
   Enemies().KillAll();  // a second strike replaces the first
   rt.RunSeconds(1.1);
-  for (auto& e : Enemies().controllers) EXPECT_TRUE(typeid(*e->CurrentState()) == typeid(WUX_P_GhostInState));
+  for (auto& e : Enemies().controllers) EXPECT_TRUE(Is<WUX_P_GhostInState>(e->CurrentState()));
   EXPECT_EQ(Hub().OponentKilled, 4);
   std::vector<std::string> texts;
   for (DamageText* t : engine::FindObjectsOfType<DamageText>()) texts.push_back(t->popUpText->text());
@@ -220,7 +220,7 @@ TEST_F(MazeMatch, APowerItemTakenStrikesTheEnemiesAndOnlyTheFirstReportsIt) {
   Take(*item);
   EXPECT_EQ(Count("usedPower"), 1);
   for (auto& e : Enemies().controllers)
-    EXPECT_TRUE(typeid(*e->CurrentState()) == typeid(WUX_P_DieFromLightningState));
+    EXPECT_TRUE(Is<WUX_P_DieFromLightningState>(e->CurrentState()));
   EXPECT_FALSE(item->IsPowerMode());
   // With 99 every cleared board has an item; taking the next one strikes again without a message.
   ClearBoard();
@@ -231,7 +231,7 @@ TEST_F(MazeMatch, APowerItemTakenStrikesTheEnemiesAndOnlyTheFirstReportsIt) {
   ASSERT_NE(item, nullptr);
   Take(*item);
   for (auto& e : Enemies().controllers)
-    EXPECT_TRUE(typeid(*e->CurrentState()) == typeid(WUX_P_DieFromLightningState));
+    EXPECT_TRUE(Is<WUX_P_DieFromLightningState>(e->CurrentState()));
   EXPECT_EQ(Count("usedPower"), 1);
 }
 

@@ -27,7 +27,7 @@ TEST_F(MazeMatch, SaysReadyWhenTheHubStarts) {
   Launch();
   EXPECT_EQ(Count("gameReady"), 1);
   EXPECT_LT(TraceIndex("log info * SEND MESSAGE FROM VESSA *"), TraceIndex("event gameReady"));
-  EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerAwakeState));
+  EXPECT_TRUE(Is<WUX_P_PlayerAwakeState>(Hero().CurrentState()));
   for (auto& e : Enemies().controllers) EXPECT_EQ(e->CurrentState(), nullptr);  // no state before the first swipe
   EXPECT_EQ(Label(maze_names::kPlayerScore), "0 pts");
   EXPECT_EQ(Label(maze_names::kLevelText), "Level 1");
@@ -104,7 +104,7 @@ TEST_F(MazeMatch, ThePowerItemStrikesEveryEnemyAndReportsItsUseOnce) {
   Autoplay(AutoplayMode::Power);
   ASSERT_TRUE(RunUntilEvent("usedPower", 60));
   for (auto& e : Enemies().controllers)
-    EXPECT_TRUE(typeid(*e->CurrentState()) == typeid(WUX_P_DieFromLightningState));
+    EXPECT_TRUE(Is<WUX_P_DieFromLightningState>(e->CurrentState()));
   ASSERT_TRUE(RunUntilEventPrefix("end|", 500));
   EXPECT_EQ(Count("usedPower"), 1);
   EXPECT_TRUE(ScoreOnly(EndTexts()[0]));  // the end text carries no power flag

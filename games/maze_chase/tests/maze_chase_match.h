@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "bridge/testing/match_harness.h"
@@ -32,6 +33,11 @@ class MazeMatch : public ::testing::Test, public MatchHarness {
     return *engine::FindObjectOfType<MazeChaseAutoplay>();
   }
   WUX_P_GameController& Hub() { return *WUX_P_GameController::Instance(); }
+  // Whether a state is exactly of type S.
+  template <class S, class T>
+  static bool Is(T* state) {
+    return state && typeid(*state) == typeid(S);
+  }
   WUX_P_CollectableManager& Board() { return *Hub().CollectableManager(); }
   WUX_P_PlayerController& Hero() { return *Hub().PlayerController(); }
   WUX_P_EnemiesManager& Enemies() { return *Hub().EnemiesManager(); }

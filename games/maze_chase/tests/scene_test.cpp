@@ -41,7 +41,7 @@ TEST_F(MazeMatch, AChasingEnemyCatchesAHeroThatWaits) {
   WUX_P_EnemyController& red = *Enemies().controllers[0];
   red.SetCurrentState(red.Build<WUX_P_ChaseState>());
   ASSERT_TRUE(RunUntil([&] { return Hub().playerHP < 3; }, 20));
-  EXPECT_TRUE(typeid(*Hero().CurrentState()) == typeid(WUX_P_PlayerGhosInState));
+  EXPECT_TRUE(Is<WUX_P_PlayerGhosInState>(Hero().CurrentState()));
 }
 
 TEST_F(MazeMatch, APersonClearsTheFirstBoard) {
