@@ -245,4 +245,23 @@ TEST_F(MazeMatch, APowerItemMarkedOnATakenPickupIsLostWhenTheHeroCrossesItsSpot)
   EXPECT_EQ(Count("usedPower"), 0);
 }
 
+TEST_F(MazeMatch, TheFirstSwipeStartsTheMatchEvenBeforeAPlayMode) {
+  Launch();
+  SwipeHero(1, 0);
+  EXPECT_EQ(Count("start"), 1);
+  SwipeHero(-1, 0);
+  EXPECT_EQ(Count("start"), 1);
+}
+
+// Before the first swipe the enemies have no state: a rage then (a death zone on the start cell) changes nothing
+// for them instead of failing.
+TEST_F(MazeMatch, ARageBeforeTheFirstSwipeLeavesTheStatelessEnemiesAlone) {
+  Launch();
+  Hub().EnalbleRage(2);
+  Enemies().GoToStart();
+  rt.RunSeconds(3);
+  for (auto& e : Enemies().controllers) EXPECT_EQ(e->CurrentState(), nullptr);
+  for (const std::string& line : logs) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+}
+
 }  // namespace
