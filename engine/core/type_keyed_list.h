@@ -28,8 +28,6 @@ class TypeKeyedList {
 
   size_t size() const { return items_.size(); }
   auto& operator[](size_t i) const { return *items_[i]; }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
   // Destroys the values first to last.
   void Clear() {
     byId_.clear();
