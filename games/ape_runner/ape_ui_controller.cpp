@@ -7,7 +7,9 @@ namespace Vinebrook {
 
 void ApeUIController::SetReady() {
   engine::Debug::Log("Launch TUTORIAL");
-  if (GenericGameController* game = GenericGameController::Instance()) game->gameState = GameState::TUTO;
+  GenericGameController* game = GenericGameController::Instance();
+  // A play mode that comes after the end text does not put the match back in play.
+  if (game && game->gameState != GameState::GAMEOVER) game->gameState = GameState::TUTO;
 }
 
 void ApeUIController::LaunchGame() {
