@@ -15,8 +15,9 @@
 class ApeRunnerAutoplay : public engine::MonoBehaviour {
  public:
   AutoplayMode mode = AutoplayMode::Play;
-  // Stops swiping once the ape has run this far (the next hazard ends the run); negative plays on.
-  float stopAfterDistance = -1;
+  // Stops swiping once the ape has run this far, and the next hazard ends the run: a match as the host plays it
+  // lasts about a minute (1,000 units), however well the autoplay plays. Negative plays on.
+  float stopAfterDistance = 1000;
   // Throws the beer as soon as the hint shows, before the host has chosen the play mode.
   bool throwAtOnce = false;
   // Real seconds a person takes to react to the hint.
