@@ -257,12 +257,15 @@ void ApePlayerController::Update() {
 
   currentMoveSpeed = engine::Mathf::Clamp(currentMoveSpeed + moveSpeedAcceleration * dt, 0.0f, moveSpeed);
 
-  const bool soundGround = TouchesGround(groundCheckRadiusForSound);
+  // Two spheres at one point: whatever touches the smaller touches the larger, so one query often answers both.
+  const bool ground = TouchesGround(groundCheckRadius);
+  const bool soundGround =
+      (ground && groundCheckRadiusForSound >= groundCheckRadius) || TouchesGround(groundCheckRadiusForSound);
   if (soundGround && !isOnGround)
     PlaySound(APE_STEP);
   else if (!soundGround && isOnGround)
     StopSound(APE_STEP);
-  isOnGround = TouchesGround(groundCheckRadius);
+  isOnGround = ground;
 
   const engine::Vector3 velocity = body->Velocity();
   body->SetVelocity({lianaJumpSpeedLocal + currentMoveSpeed, velocity.y, 0});

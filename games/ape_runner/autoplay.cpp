@@ -24,6 +24,8 @@ constexpr float kClearance = 0.2f;
 constexpr float kHalfWidth = v::kCapsuleRadius;
 // Slides start this far before what they pass under.
 constexpr float kSlideLead = 2.5f;
+// No chunk is longer (its hazards included).
+constexpr float kLongestChunk = 50;
 // Takeoff this far before a horizontal liana's gap, so the ape reaches the liana near its jump's top.
 constexpr float kLianaTakeoff = 3;
 }  // namespace
@@ -35,7 +37,12 @@ bool ApeRunnerAutoplay::Resolve() {
       startX_ = a->transform.Position().x;
     }
   if (!chunks_)
-    if (engine::GameObject* c = engine::GameObject::Find(n::kChunks)) chunks_ = &c->transform;
+    if (engine::GameObject* c = engine::GameObject::Find(n::kChunks)) {
+      chunks_ = &c->transform;
+      // Every chunk waiting in the level's pools is looked over once, now.
+      views_.reserve(c->transform.ChildCount() + 16);
+      for (engine::Transform* chunk : c->transform.Children()) ViewOf(chunk->gameObject);
+    }
   if (!hint_)
     if (engine::GameObject* canvas = engine::GameObject::Find(n::kCanvas))
       if (engine::Transform* h = canvas->transform.FindDeep(n::kTutorialHint)) hint_ = &h->gameObject;
@@ -127,7 +134,10 @@ void ApeRunnerAutoplay::Update() {
   float lianaX0 = 1e9f;
   for (engine::Transform* child : chunks_->Children()) {
     engine::GameObject& chunk = child->gameObject;
+    // Only chunks that reach from the ape into the view (none is longer than kLongestChunk).
     if (!chunk.ActiveInHierarchy()) continue;
+    const float origin = child->Position().x;
+    if (origin > viewRight || origin + kLongestChunk < p.x) continue;
     ChunkView& view = ViewOf(chunk);
     for (Seen& s : view.seen) {
       engine::MeshRenderer* r = s.renderer.Get();

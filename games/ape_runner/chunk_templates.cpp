@@ -1,6 +1,7 @@
 #include "games/ape_runner/chunk_templates.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/anim/animator.h"
@@ -162,14 +163,14 @@ ApeObstacleBarrel& Barrel(GameObject& parent, Vector3 at, const Shared& shared) 
 void Spikes(GameObject& chunk, float x0, int count) {
   for (int i = 0; i < count; ++i) {
     GameObject& obj = Child(chunk, "SpikeTrigger", {x0 + 0.5f + static_cast<float>(i), 0, 0});
-    PlayerTrigger<ApeObstacleSpike>(obj, {1, 1, 1.2f}, {0, 0.5f, 0});
+    PlayerTrigger<ApeObstacleSpike>(obj, {1, 0.55f, 1.2f}, {0, 0.275f, 0});
+    // The spike itself: a kinematic body whose one collider is its deadly tip, clear of the ground and of the
+    // spike's own trigger, so a standing spike costs the physics nothing.
     GameObject& spike = Child(obj, n::kSpikes);
-    auto& body = spike.AddComponent<engine::Rigidbody>();
-    body.SetIsKinematic(true);
-    Box(spike, {0.6f, 0.8f, 0.6f}, {0, 0.4f, 0}, false);
-    Mesh(spike, {0.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
+    spike.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    Mesh(spike, {0.8f, 1, 0.8f}, {0, 0.5f, 0});
     GameObject& tip = Child(spike, "SpikeTip");
-    PlayerTrigger<ApeObstacleSpikeDeathTrigger>(tip, {0.4f, 0.3f, 0.6f}, {0, 0.8f, 0});
+    PlayerTrigger<ApeObstacleSpikeDeathTrigger>(tip, {0.4f, 0.35f, 0.6f}, {0, 0.825f, 0});
   }
 }
 
@@ -300,12 +301,11 @@ void BuildEnemy(GameObject& root, const Shared& shared) {
   auto& ragdoll = model.AddComponent<RagdollBody>();
   ragdoll.animator = &animator;
   ragdoll.ragdollMask = 1 << v::kRagdollLayer;
-  for (auto [name, y, h] : {std::tuple{"EnemyBody", 0.6f, 1.2f}, std::tuple{"EnemyHead", 1.5f, 0.6f}}) {
-    GameObject& part = Child(model, name, {0, y, 0});
-    part.layer = v::kRagdollLayer;
-    part.AddComponent<engine::Rigidbody>();
-    Box(part, {0.7f, h, 0.7f}, {}, false);
-  }
+  // One loose part; it waits as the ragdoll keeps it when off (a kinematic trigger), from the first frame on.
+  GameObject& part = Child(model, "EnemyBody", {0, 1, 0});
+  part.layer = v::kRagdollLayer;
+  part.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  Box(part, {0.7f, 1.8f, 0.7f}, {}, true);
   controller.ragdollBody = &ragdoll;
   auto& fall = enemyRoot.AddComponent<RagdollOnDeath>();
   fall.ragdollBody = &ragdoll;

@@ -93,7 +93,7 @@ ape_chunks::Shared SharedTemplates() {
   shared.popUpText = MakePrefab("PopUpText", [](GameObject& root) {
     root.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     root.AddComponent<CanvasGroup>();
-    Child(root, "Text").AddComponent<Text>().raycastTarget = false;
+    root.AddComponent<Text>().raycastTarget = false;
     root.AddComponent<PopUpTextUI>();
   });
   shared.explosion = MakePrefab("BarrelExplosion", [](GameObject& root) {
@@ -346,9 +346,10 @@ void BuildPanels(Scene& scene, ApeTutorialController& tutorial) {
     GameObject& partObj = Ui(itemsPanel, name, {x, 0.5f}, {120, 120});
     auto& part = partObj.AddComponent<ApeCollectablesPartUI>();
     part.type = type;
-    part.iconImage = &Ui(partObj, "Icon", {0.5f, 0.7f}, {60, 60}).AddComponent<Image>();
-    part.nameText = &Label(partObj, "Name", {0.5f, 0.3f}, name);
-    part.amountText = &Label(partObj, "Amount", {0.5f, 0.1f}, "0");
+    // The count alone: each kind's icon and name are one picture here, drawn by the part's image.
+    part.iconImage = &partObj.AddComponent<Image>();
+    part.iconImage->raycastTarget = false;
+    part.amountText = &Label(partObj, "Amount", {0.5f, 0.2f}, "0");
   }
   items.Validate();
 

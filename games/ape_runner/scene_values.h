@@ -43,9 +43,9 @@ inline constexpr int kToiletPaperPoints = 3;
 // passes.
 inline constexpr float kItemHeight = 0.8f;
 inline constexpr float kItemOverGapHeight = 2.2f;
-// Pooled pick-up effects and "+N" texts: each lives under a second, and a magnet pull takes at most a chunk's items
-// at once, so 16 of each never run out.
-inline constexpr int kEffectPoolSize = 16;
+// Pooled pick-up effects and "+N" texts: each lives a second at most, and items come at most four a second (more
+// for a moment when the magnet pulls a chunk's few in at once), so 10 of each never run out.
+inline constexpr int kEffectPoolSize = 10;
 
 // --- Magnet ("power_1") ---
 // A sphere of 6 units around the ape; pulls start at 10 and reach 20 units/s after 0.5 s, faster than the ape's top
