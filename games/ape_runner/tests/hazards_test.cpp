@@ -288,6 +288,28 @@ TEST(ApePlayer, SlidesEndByTheirClockAndAJumpEndsOneAtOnce) {
   EXPECT_FLOAT_EQ(w.ape->Rigidbody()->Velocity().y, 0) << "no jump during an undisrupted slide";
 }
 
+TEST(ApePlayer, TheEndOfInvincibilityShrinksTheCapsuleForAStepSoTriggersCountTheApeAgain) {
+  World w;
+  w.capsule->SetRadius(0.4f);
+  w.ape->SetInvincible(0.1f);
+  EXPECT_TRUE(w.ape->Invincible());
+  w.rt.RunSeconds(0.05);
+  w.ape->SetInvincible(0.1f);  // a second beer restarts the time
+  w.rt.RunSeconds(0.08);
+  EXPECT_TRUE(w.ape->Invincible());
+  bool shrunk = false;
+  for (int frame = 0; frame < 10 && !shrunk; ++frame) {
+    w.rt.Tick();
+    shrunk = w.capsule->Radius() < 0.01f;
+  }
+  ASSERT_TRUE(shrunk);
+  EXPECT_FALSE(w.ape->Invincible());
+  EXPECT_FLOAT_EQ(w.capsule->Radius(), 0.004f);
+  w.rt.RunFrames(3);
+  EXPECT_FLOAT_EQ(w.capsule->Radius(), 0.4f);
+  EXPECT_TRUE(w.capsule->Enabled());
+}
+
 TEST(ApePlayer, FallingOutOfTheWorldKillsOnce) {
   World w;
   int deaths = 0;

@@ -1,4 +1,6 @@
 // Whole ape runner matches through the host's commands, headless on the fixed step, with the autoplay's swipes.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ape_match.h"
@@ -6,6 +8,7 @@
 #include "engine/net/http_client.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/ui/text.h"
+#include "games/ape_runner/ape_camera_follower.h"
 #include "games/ape_runner/ape_character_behaviour.h"
 #include "engine/physics3d/box_collider.h"
 #include "games/ape_runner/ape_collectable_controller.h"
@@ -25,6 +28,7 @@ namespace {
 struct Moments {
   double throwReal = -1, deathGame = -1, endGame = -1, launcherGame = -1;
   int32_t distanceAtDeath = -1;
+  bool cameraStopped = false;
 };
 
 class ApeMatchFlow : public ApeMatch {
@@ -43,7 +47,13 @@ class ApeMatchFlow : public ApeMatch {
   }
   // Runs to the end text, noting the score then, and on to the launcher.
   void RunToLauncher(Moments& m, double seconds, int32_t* scoreAtEnd = nullptr, int32_t* itemsAtEnd = nullptr) {
+    float cameraAtDeath = 0;
     RunUntil([&] {
+      if (m.deathGame >= 0 && m.endGame < 0) {
+        auto* follower = ApeCameraFollower::Instance();
+        if (cameraAtDeath == 0) cameraAtDeath = follower->transform.Position().x;
+        m.cameraStopped = !follower->target && std::fabs(follower->transform.Position().x - cameraAtDeath) < 0.01f;
+      }
       if (m.endGame < 0 && !EndTexts().empty()) {
         m.endGame = rt.time.NowPrecise();
         if (scoreAtEnd) *scoreAtEnd = Score()->Score();
@@ -104,7 +114,11 @@ TEST_F(ApeMatchFlow, AChallengeRunsFromTheThrowToTheLauncher) {
   ASSERT_GE(m.launcherGame, 0) << "the run ends and the launcher comes back";
   // The end text 0.1 s after the death, the launcher 3 s after it, both in game time.
   EXPECT_NEAR(m.endGame - m.deathGame, 0.1, 0.04);
+  EXPECT_TRUE(m.cameraStopped) << "the camera comes to rest where the ape died";
   EXPECT_NEAR(m.launcherGame - m.endGame, 3.0, 0.05);
+  EXPECT_EQ(trace.end(), std::find_if(trace.begin(), trace.end(), [](const std::string& l) {
+    return l.starts_with("log error") || l.starts_with("log warning");
+  }));
   EXPECT_GE(m.distanceAtDeath, 150) << "the autoplay runs to its stop distance";
   EXPECT_EQ(score, m.distanceAtDeath + items);
   EXPECT_EQ(EndTexts(), std::vector<std::string>{"end|" + std::to_string(score) + "|0"});
@@ -229,6 +243,19 @@ TEST_F(ApeMatchFlow, QuittingTheAppDuringTheRunEndsIt) {
   rt.RunSeconds(4);
   EXPECT_NEAR(Ape()->transform.Position().x, x, 0.5f) << "the ape runs no more";
   EXPECT_EQ(Count("start"), 1);
+}
+
+TEST_F(ApeMatchFlow, AfterQuittingThePauseHandlerFindsNothingLeftAndDoesNothing) {
+  StartRun("challenge|c1|10", -1);
+  rt.Quit();
+  ASSERT_TRUE(Dead());
+  rt.Pause(true);
+  rt.Pause(false);
+  rt.RunSeconds(4);
+  EXPECT_TRUE(Logged("[Singleton] Instance 'Vinebrook.ApeTutorialController' already destroyed on application quit. "
+                     "Won't create again - returning null."));
+  for (const std::string& line : trace) EXPECT_FALSE(line.starts_with("log error")) << line;
+  EXPECT_TRUE(EndTexts().empty()) << "with the controllers gone after the quit, nothing more is sent";
 }
 
 TEST_F(ApeMatchFlow, GoingToTheBackgroundChangesNothing) {

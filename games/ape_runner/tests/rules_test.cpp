@@ -11,13 +11,20 @@
 #include "engine/core/prefab.h"
 #include "engine/core/runtime.h"
 #include "games/ape_runner/ape_collectable_random.h"
+#include "games/ape_runner/ape_2d_parallax.h"
 #include "games/ape_runner/ape_difficulty_controller.h"
+#include "games/ape_runner/ape_game_controller.h"
+#include "games/ape_runner/ape_player_invincible_visualizer.h"
+#include "games/ape_runner/ape_player_vfx_controller.h"
 #include "games/ape_runner/ape_enemy_score_ui.h"
 #include "games/ape_runner/ape_level_chunk.h"
 #include "games/ape_runner/ape_level_generator.h"
 #include "games/ape_runner/ape_score_controller.h"
 #include "games/ape_runner/ape_spike_placer.h"
 #include "games/ape_runner/poisson_disc_sampling.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/ape_runner/ape_magnet_controller.h"
 
 using namespace Vinebrook;
 using engine::GameObject;
@@ -37,6 +44,7 @@ ApeLevelGenerator::ChunkTemplate Chunk(std::string id, float width) {
 struct GeneratorTest : ::testing::Test {
   engine::Runtime rt;
   std::vector<std::string> warnings;
+  std::vector<std::string> events;
   GameObject* holder = nullptr;
   ApeLevelGenerator* generator = nullptr;
 
@@ -45,6 +53,8 @@ struct GeneratorTest : ::testing::Test {
     rt.log.AddSink([this](engine::LogLevel level, std::string_view text) {
       if (level != engine::LogLevel::Info) warnings.emplace_back(text);
     });
+    rt.host.SetSink([this](std::string_view text) { events.emplace_back(text); });
+    GameObject::Create("GameController").AddComponent<ApeGameController>();
     holder = &GameObject::Create("Chunks");
     GameObject& first = GameObject::Create("First");
     first.AddComponent<ApeLevelChunk>().chunkWidth = 10;
@@ -112,6 +122,7 @@ TEST_F(GeneratorTest, ASecondTemplateWithTheSameIdIsLeftOutAndLogged) {
   rt.RunFrames(1);
   EXPECT_EQ(generator->PoolIds(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(generator->Waiting("A"), 1);
+  EXPECT_EQ(events, std::vector<std::string>{"gameReady"}) << "the level is laid out all the same";
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("'A'"), std::string::npos);
   // The pooled A is the first one (width 10).
@@ -245,6 +256,79 @@ TEST(ApeSpikePlacer, SpikesAreCentredOnThePlacer) {
   std::vector<float> xs;
   for (int i = 0; i < 4; ++i) xs.push_back(placer.CoordToPosition(i).x);
   EXPECT_EQ(xs, (std::vector<float>{-1.5f, -0.5f, 0.5f, 1.5f}));
+}
+
+TEST(ApePlayerVFXController, LandingParticlesGrowWithTheFallSpeed) {
+  engine::Runtime rt;
+  GameObject& obj = GameObject::Create("Ape");
+  auto& vfx = obj.AddComponent<ApePlayerVFXController>();
+  GameObject& land = GameObject::Create("Land");
+  auto& particles = land.AddComponent<engine::ParticleSystem>();
+  vfx.landParticles = &particles;
+  struct Row {
+    float fallSpeed, maxFall, size;
+  } rows[] = {{-20, -40, 0.5f}, {-40, -40, 1}, {-80, -40, 1}, {0, -40, 0}, {5, -40, 0}, {-20, 0, 0}};
+  for (const Row& row : rows) {
+    vfx.maxParticleFallSpeed = row.maxFall;
+    vfx.PlayLandEffect(row.fallSpeed);
+    EXPECT_FLOAT_EQ(land.transform.LocalScale().x, row.size) << row.fallSpeed;
+    EXPECT_TRUE(particles.IsPlaying());
+  }
+}
+
+TEST(ApePlayerInvincibleVisualizer, TheGlowPulsesAndEndsWithItsTime) {
+  engine::Runtime rt;
+  GameObject& obj = GameObject::Create("Ape");
+  auto& glow = obj.AddComponent<ApePlayerInvincibleVisualizer>();
+  GameObject& mesh = GameObject::Create("Glow");
+  auto& renderer = mesh.AddComponent<engine::MeshRenderer>();
+  glow.renderers.emplace_back(&renderer);
+  rt.RunFrames(1);
+  EXPECT_FALSE(renderer.Enabled());
+  // Flash(0): on and off in its first step.
+  glow.Flash(0);
+  EXPECT_FALSE(renderer.Enabled());
+  EXPECT_FALSE(renderer.material().IsKeywordEnabled("_EMISSION"));
+  glow.Flash(2);
+  EXPECT_TRUE(renderer.Enabled());
+  EXPECT_TRUE(renderer.material().IsKeywordEnabled("_EMISSION"));
+  rt.RunSeconds(0.5);
+  glow.Flash(2);  // a restart keeps the glow on for the new time
+  rt.RunSeconds(1.9);
+  EXPECT_TRUE(renderer.Enabled());
+  rt.RunSeconds(0.2);
+  EXPECT_FALSE(renderer.Enabled());
+}
+
+TEST(Ape2DParallax, ALayerReanchorsOnceTheCameraOutrunsIt) {
+  engine::Runtime rt;
+  auto& layer = GameObject::Create("Layer").AddComponent<Ape2DParallax>();
+  layer.parallaxEffect = 0.5f;
+  layer.length = 20;
+  layer.startPos = 0;
+  layer.Follow(41);
+  EXPECT_FLOAT_EQ(layer.transform.Position().x, 20.5f);
+  EXPECT_FLOAT_EQ(layer.startPos, 20);
+  layer.Follow(60);  // 30 is not past 20 + 20
+  EXPECT_FLOAT_EQ(layer.startPos, 20);
+  layer.Follow(81);
+  EXPECT_FLOAT_EQ(layer.startPos, 40);
+  layer.Follow(-1);  // and back, one width at a time
+  EXPECT_FLOAT_EQ(layer.startPos, 20);
+}
+
+TEST(ApeMagnetController, APullSpeedsUpFromStartToEndSpeed) {
+  engine::Runtime rt;
+  auto& magnet = GameObject::Create("Magnet").AddComponent<ApeMagnetController>();
+  magnet.startSpeed = 5;
+  magnet.endSpeed = 15;
+  magnet.speedIncreaseDuraion = 1;
+  EXPECT_FLOAT_EQ(magnet.PullSpeed(0), 5);
+  EXPECT_FLOAT_EQ(magnet.PullSpeed(0.5f), 10);
+  EXPECT_FLOAT_EQ(magnet.PullSpeed(1), 15);
+  EXPECT_FLOAT_EQ(magnet.PullSpeed(3), 15);
+  magnet.speedIncreaseDuraion = 0;
+  EXPECT_FLOAT_EQ(magnet.PullSpeed(3), 5);
 }
 
 }  // namespace
