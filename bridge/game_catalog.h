@@ -14,14 +14,14 @@ struct GameEntry {
   std::string id;         // the game id, also its content key
   std::string sceneName;  // its build-list scene name
   // Builds the game's own objects; the bridge's are added around it.
-  engine::SceneBuilder build;
+  engine::SceneBuilder build{};
   // Adds the game's autoplay to a freshly loaded scene of this game.
-  std::function<void(engine::Scene&, AutoplayMode)> attachAutoplay;
+  std::function<void(engine::Scene&, AutoplayMode)> attachAutoplay{};
   // The ghost plays a run of its own and sends "ghostEnd" when it ends, in a challenge.
   bool sendsGhostEnd = false;
   // Whether the open match is over, for a host that plays one match and stops (a training match sends no end
   // text). Empty: the scene's match controller reached GAMEOVER.
-  std::function<bool()> matchOver;
+  std::function<bool()> matchOver{};
 };
 
 // Installs the build list (the launcher at index 0, then the games in order) and offers every game in the content

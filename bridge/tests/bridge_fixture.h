@@ -44,7 +44,8 @@ inline void BuildTestGame(engine::Scene& scene) {
 }
 
 inline std::vector<GameEntry> TestGames() {
-  return {{"drifty_kelp", "drifty_kelp", BuildTestGame, nullptr}, {"kelp_hoop", "kelp_hoop", BuildTestGame, nullptr}};
+  return {{.id = "drifty_kelp", .sceneName = "drifty_kelp", .build = BuildTestGame},
+          {.id = "kelp_hoop", .sceneName = "kelp_hoop", .build = BuildTestGame}};
 }
 
 // A fresh process with the test games installed; log lines and host events captured as "level text" / text.
