@@ -43,7 +43,7 @@ void ApeTowerSlideTrigger::Interact(engine::Collider& other) {
   elapsed = 0;
   hidePending = showPending = true;
   engine::Rigidbody* body = runner->Rigidbody();
-  recordedConstraints = body ? body->Constraints() : engine::kConstraintsNone;
+  recordedConstraints = body ? body->Constraints() : uint8_t{engine::kConstraintsNone};
   if (body) body->SetConstraints(engine::kFreezePosition);
   const engine::Transform* holder = movePathHolder.Get();
   for (size_t i = 0; i < pathPoints.size() && holder; ++i)

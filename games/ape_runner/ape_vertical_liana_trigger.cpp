@@ -34,7 +34,7 @@ engine::Routine ApeVerticalLianaTrigger::CatchAndRelease(ApePlayerController* ap
   engine::Transform& apeTransform = ape->transform;
   engine::Ref<engine::Transform> oldParent = apeTransform.Parent();
   engine::Rigidbody* body = ape->Rigidbody();
-  const uint8_t oldConstraints = body ? body->Constraints() : engine::kConstraintsNone;
+  const uint8_t oldConstraints = body ? body->Constraints() : uint8_t{engine::kConstraintsNone};
 
   engine::Transform* holder = playerHolder.Get();
   if (engine::Transform* bone = GetNearestBone(apeTransform); bone && holder) {

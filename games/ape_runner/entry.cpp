@@ -7,7 +7,5 @@ GameEntry ApeRunnerGameEntry() {
   return {.id = kApeRunnerGameId,
           .sceneName = kApeRunnerGameId,
           .build = &BuildApeRunnerScene,
-          .attachAutoplay = &AttachApeRunnerAutoplay,
-          .sendsGhostEnd = false,
-          .matchOver = {}};
+          .attachAutoplay = &AttachApeRunnerAutoplay};
 }

@@ -2,8 +2,10 @@
 // delivers a trigger entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -13,6 +15,7 @@
 #include "games/ape_runner/ape_character_behaviour.h"
 #include "games/ape_runner/ape_enemy_attack_trigger.h"
 #include "games/ape_runner/ape_enemy_controller.h"
+#include "games/ape_runner/ape_game_over_controller.h"
 #include "games/ape_runner/ape_horizontal_liana_trigger.h"
 #include "games/ape_runner/ape_obstacle_barrel.h"
 #include "games/ape_runner/ape_obstacle_spike.h"
@@ -308,6 +311,24 @@ TEST(ApePlayer, TheEndOfInvincibilityShrinksTheCapsuleForAStepSoTriggersCountThe
   w.rt.RunFrames(3);
   EXPECT_FLOAT_EQ(w.capsule->Radius(), 0.4f);
   EXPECT_TRUE(w.capsule->Enabled());
+}
+
+TEST(ApeGameOverController, AQuitAfterTheApesOwnFindsNoApeAndDoesNothing) {
+  World w;
+  std::vector<std::string> lines;
+  w.rt.log.AddSink([&](engine::LogLevel level, std::string_view text) {
+    lines.push_back(std::string(engine::LogLevelName(level)) + " " + std::string(text));
+  });
+  // Made after the ape: its quit handler runs after the ape's singleton let go.
+  GameObject::Create("GameOver").AddComponent<ApeGameOverController>();
+  w.rt.RunFrames(1);
+  w.rt.Quit();
+  EXPECT_FALSE(w.ape->IsDead());
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "warning [Singleton] Instance 'Vinebrook.ApePlayerController' already destroyed on application "
+                      "quit. Won't create again - returning null."),
+            lines.end());
+  for (const std::string& line : lines) EXPECT_FALSE(line.starts_with("error")) << line;
 }
 
 TEST(ApePlayer, FallingOutOfTheWorldKillsOnce) {

@@ -245,19 +245,6 @@ TEST_F(ApeMatchFlow, QuittingTheAppDuringTheRunEndsIt) {
   EXPECT_EQ(Count("start"), 1);
 }
 
-TEST_F(ApeMatchFlow, AfterQuittingThePauseHandlerFindsNothingLeftAndDoesNothing) {
-  StartRun("challenge|c1|10", -1);
-  rt.Quit();
-  ASSERT_TRUE(Dead());
-  rt.Pause(true);
-  rt.Pause(false);
-  rt.RunSeconds(4);
-  EXPECT_TRUE(Logged("[Singleton] Instance 'Vinebrook.ApeTutorialController' already destroyed on application quit. "
-                     "Won't create again - returning null."));
-  for (const std::string& line : trace) EXPECT_FALSE(line.starts_with("log error")) << line;
-  EXPECT_TRUE(EndTexts().empty()) << "with the controllers gone after the quit, nothing more is sent";
-}
-
 TEST_F(ApeMatchFlow, GoingToTheBackgroundChangesNothing) {
   StartRun("challenge|c1|10", -1);
   const size_t before = events.size();

@@ -128,7 +128,9 @@ TEST_F(GeneratorTest, ASecondTemplateWithTheSameIdIsLeftOutAndLogged) {
   // The pooled A is the first one (width 10).
   for (int i = 0; i < 20; ++i) {
     ApeLevelChunk* c = generator->GetRandomChunk();
-    if (c && c->Id() == "A") EXPECT_FLOAT_EQ(c->Width(), 10);
+    if (c && c->Id() == "A") {
+      EXPECT_FLOAT_EQ(c->Width(), 10);
+    }
     if (c) generator->DeactivateChunk(*c);
   }
 }
