@@ -33,6 +33,8 @@ class ApeTutorialController : public MonoSingleton<ApeTutorialController> {
   bool IsGameStart() const { return isGameStart; }
 
   void Start() override;
+  // The editor step: the tutorial's props show exactly when it is switched on.
+  void Validate() { engine::SetActive(tutorialHolder.Get(), tutorialActive); }
   void ShowTutorial();
   void OnSwipe(SwipeData data);
   void ThrowBeer();
