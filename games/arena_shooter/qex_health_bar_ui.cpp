@@ -48,9 +48,7 @@ void QEX_HealthBarUI::UpdateProgressBar() {
 
 void QEX_HealthBarUI::LayerChanged(int32_t, int32_t) { UpdateProgressBar(); }
 
-void QEX_HealthBarUI::Show(bool shown) {
-  if (engine::Image* bar = healthBar.Get()) bar->gameObject.SetActive(shown);
-}
+void QEX_HealthBarUI::Show(bool shown) { gameObject.SetActive(shown); }
 
 void QEX_HealthBarUI::Unbind() {
   QEX_HealthSystem* system = healthSystem.Get();

@@ -137,9 +137,9 @@ Prefab FloatingText(std::string name) {
 }
 
 struct TextTemplates {
-  Prefab damage = FloatingText("DamageText");
-  Prefab score = FloatingText("ScoreText");
-  Prefab heal = FloatingText("HealText");
+  Prefab damage = FloatingText("FloatingDamage");
+  Prefab score = FloatingText("FloatingScore");
+  Prefab heal = FloatingText("FloatingHeal");
 };
 
 void DamageFeedback(GameObject& root, QEX_HealthSystem& health, const TextTemplates& texts) {
