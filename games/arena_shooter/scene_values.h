@@ -89,9 +89,9 @@ struct WaveValues {
 };
 inline constexpr WaveValues kWaves[] = {{1.5f, 15, 1}, {1.0f, 20, 2}, {0.6f, 25, 3}, {0.25f, 30, 3}};
 static_assert(kWaves[0].delay > 0 && kWaves[1].delay > 0 && kWaves[2].delay > 0 && kWaves[3].delay > 0);
-// About a third of the spawns come from any side, the rest ahead of where the hero last went, spread up to half a
-// radius sideways.
-inline constexpr float kChanceToSpawnInFront = 0.3f;
+// Spawns usually come from any side and sometimes (three in ten) straight ahead of where the hero last went,
+// spread up to half a radius sideways: running in a straight line is punished, not every step.
+inline constexpr float kChanceToSpawnInFront = 0.7f;
 inline constexpr float kFrontSpread = 0.5f;
 
 // Kill drops: one kill in seven drops a star or a sun where it died, at most four lie on the field, for 8 s.

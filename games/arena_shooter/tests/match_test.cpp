@@ -316,3 +316,52 @@ TEST_F(ArenaFlow, TheSceneSwapsInItsPipelineAndPutsBackTheHostsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The benchmark's match: the power's layer keeps the kiting hero alive while the waves fill the arena to the cap.
+TEST_F(ArenaFlow, ABenchmarkMatchFillsTheArenaToTheCapAndEnds) {
+  Launch();
+  Command(PowersCommand(40));
+  Command("challenge|bench|400");
+  rt.RunFrames(1);
+  Autoplay(120);
+  int peak = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    peak = std::max(peak, Enemies());
+    return !EndTexts().empty();
+  }, 600));
+  EXPECT_EQ(peak, Hub().SwarmController()->maxEnemieCount);
+  EXPECT_EQ(peak, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// How long the hero lasts with the autoplay letting go of the stick after `standStillAfter` seconds (-1: never).
+double Survival(ArenaMatch& m, float standStillAfter) {
+  m.Launch();
+  m.Command("challenge|c1|1000");
+  m.rt.RunFrames(1);
+  m.Autoplay(standStillAfter);
+  double started = -1;
+  m.RunUntil([&] {
+    if (started < 0 && m.Count("start") > 0) started = m.rt.time.RealtimeSinceStartup();
+    return !m.EndTexts().empty();
+  }, 600);
+  return m.EndTexts().empty() ? 1e9 : m.rt.time.RealtimeSinceStartup() - started;
+}
+
+TEST_F(ArenaFlow, AHeroThatKeepsMovingLastsFarLongerThanOneThatStandsStill) {
+  const double standing = Survival(*this, 0.5f);
+  Command("retry");
+  ASSERT_TRUE(RunUntilEvent("gameReady", 10));
+  events.clear();
+  const double kiting = Survival(*this, -1);
+  EXPECT_LT(standing, 120);
+  EXPECT_LT(kiting, 600);
+  EXPECT_GT(kiting, standing + 20);
+}
+
+}  // namespace
