@@ -181,3 +181,26 @@ TEST_F(ArenaParts, ASecondSunRestartsTheSpecialAttack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArenaParts, HealthBarsFollowTheirLayerAndThePowerBarWaitsForItsLayer) {
+  QEX_HealthBarUI& bar = *Hero().hpBars[0];
+  QEX_HealthBarUI& powerBar = *Hero().hpBars[1];
+  bar.healVector = {0.1f, 0.9f};
+  HeroHealth().ApplyDamage(v::kHeroHealth / 2);
+  rt.RunSeconds(bar.fillDuration + 0.05);
+  EXPECT_NEAR(bar.healthBar->fillAmount(), 0.5f, 1e-4);
+  EXPECT_FALSE(powerBar.gameObject.ActiveSelf());
+  Command(PowersCommand(2));
+  rt.RunSeconds(powerBar.fillDuration + 0.05);
+  EXPECT_TRUE(powerBar.gameObject.ActiveSelf());
+  EXPECT_NEAR(powerBar.healthBar->fillAmount(), 1, 1e-4);
+  // Hits now land on the power layer, whose bar goes down; the first bar stays.
+  HeroHealth().ApplyDamage(5);
+  rt.RunSeconds(powerBar.fillDuration + 0.05);
+  EXPECT_NEAR(powerBar.healthBar->fillAmount(), 0.5f, 1e-4);
+  EXPECT_NEAR(bar.healthBar->fillAmount(), 0.5f, 1e-4);
+}
+
+}  // namespace
