@@ -8,7 +8,6 @@ void QEX_SwarmController::Init() {
   const size_t room = static_cast<size_t>(std::max(maxEnemieCount, 0)) + startEnemies.size() + 1;
   enemiesColliderPairs.reserve(room);
   enemies_.reserve(room);
-  stepping_.reserve(room + 1);
   for (auto& start : startEnemies)
     if (QEX_Character* enemy = start.Get())
       if (Add(*enemy)) enemy->OnDie.Add<&QEX_SwarmController::Remove>(this);
@@ -46,22 +45,21 @@ bool QEX_SwarmController::TryFind(const engine::Collider2D* collider, QEX_Charac
   return false;
 }
 
+// By index, with the length read each time: a handler that removes an enemy (a death) makes the walk skip one
+// for a step, never read past the end.
 void QEX_SwarmController::DisableEnemiesTarget() {
-  stepping_.assign(enemies_.begin(), enemies_.end());
-  for (auto& e : stepping_)
-    if (QEX_Character* enemy = e.Get()) enemy->OnPlayerDie();
+  for (size_t i = 0; i < enemies_.size(); ++i)
+    if (QEX_Character* enemy = enemies_[i].Get()) enemy->OnPlayerDie();
 }
 
 void QEX_SwarmController::DoUpdate() {
-  stepping_.assign(enemies_.begin(), enemies_.end());
-  for (auto& e : stepping_)
-    if (QEX_Character* enemy = e.Get()) enemy->DoUpdate();
+  for (size_t i = 0; i < enemies_.size(); ++i)
+    if (QEX_Character* enemy = enemies_[i].Get()) enemy->DoUpdate();
   if (QEX_Character* hero = player.Get()) hero->DoUpdate();
 }
 
 void QEX_SwarmController::DoFixedUpdate() {
-  stepping_.assign(enemies_.begin(), enemies_.end());
-  for (auto& e : stepping_)
-    if (QEX_Character* enemy = e.Get()) enemy->DoFixedUpdate();
+  for (size_t i = 0; i < enemies_.size(); ++i)
+    if (QEX_Character* enemy = enemies_[i].Get()) enemy->DoFixedUpdate();
   if (QEX_Character* hero = player.Get()) hero->DoFixedUpdate();
 }

@@ -35,6 +35,4 @@ class QEX_SwarmController : public engine::MonoBehaviour {
   // a map is kept up.
   std::vector<std::pair<const engine::Collider2D*, QEX_Character*>> enemiesColliderPairs;
   std::vector<engine::Ref<QEX_Character>> enemies_;
-  // Handlers run over a copy, since an enemy's step may kill another.
-  std::vector<engine::Ref<QEX_Character>> stepping_;
 };

@@ -115,9 +115,9 @@ engine::AnimatorControllerPtr Looks(std::string name, const std::vector<std::pai
 
 // The sprite child that carries a character's animator and facing.
 template <class A>
-A& Sprite(GameObject& root, const engine::AnimatorControllerPtr& looks) {
+A& Sprite(GameObject& root, const engine::SpriteRef& picture, const engine::AnimatorControllerPtr& looks) {
   GameObject& sprite = Child(root, "Sprite");
-  sprite.AddComponent<engine::SpriteRenderer>().sprite = engine::MakeSprite(root.name);
+  sprite.AddComponent<engine::SpriteRenderer>().sprite = picture;
   auto& animator = sprite.AddComponent<engine::Animator>();
   animator.SetController(looks);
   auto& wrapper = sprite.AddComponent<A>();
@@ -156,12 +156,14 @@ void DamageFeedback(GameObject& root, QEX_HealthSystem& health, const TextTempla
   root.GetComponent<QEX_Character>()->characterDamageDisplayer = &displayer;
 }
 
+// What a template builds per copy is made once, outside it: copies share their sprite and animator looks.
 Prefab Shot(std::string name, int layer, int hits, float speed, float life, int32_t damage) {
+  const engine::SpriteRef picture = engine::MakeSprite(name);
   return engine::MakePrefab(name, [=](GameObject& root) {
     root.layer = layer;
     root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     Circle(root, v::kShotRadius, true);
-    root.AddComponent<engine::SpriteRenderer>().sprite = engine::MakeSprite(root.name);
+    root.AddComponent<engine::SpriteRenderer>().sprite = picture;
     auto& shot = root.AddComponent<QEX_Projectile>();
     shot.InteractLayer = Mask(hits);
     shot.speed = speed;
@@ -180,7 +182,8 @@ struct EnemyKind {
 Prefab Enemy(const EnemyKind& kind, const TextTemplates& texts, const Prefab& urchinShot) {
   const engine::AnimatorControllerPtr looks =
       Looks(std::string(kind.name) + "Looks", {{"Walk", 0.6f}, {"Attack", v::kMeleeLook}, {"Death", 0.5f}}, "Walk");
-  return engine::MakePrefab(kind.name, [kind, texts, urchinShot, looks](GameObject& root) {
+  const engine::SpriteRef picture = engine::MakeSprite(kind.name);
+  return engine::MakePrefab(kind.name, [kind, texts, urchinShot, looks, picture](GameObject& root) {
     root.layer = v::kEnemyLayer;
     auto& body = TopDownBody(root, v::kEnemyMass, v::kEnemyDamping);
     auto& circle = Circle(root, v::kEnemyRadius, false);
@@ -208,7 +211,7 @@ Prefab Enemy(const EnemyKind& kind, const TextTemplates& texts, const Prefab& ur
     enemy.healthSystem = &health;
     enemy.movementController = &mover;
     enemy.attackController = &attack;
-    auto& animator = Sprite<QEX_AnimatorController>(root, looks);
+    auto& animator = Sprite<QEX_AnimatorController>(root, picture, looks);
     animator.meleeAttackAnimationDuration = v::kMeleeLook;
     animator.rangeAttackAnimationDuration = v::kUrchinLook;
     enemy.animatorController = &animator;
@@ -220,7 +223,8 @@ Prefab Enemy(const EnemyKind& kind, const TextTemplates& texts, const Prefab& ur
 template <class Effect>
 Prefab Pickup(const char* name, const char* sound, void (*tune)(Effect&)) {
   const engine::AnimatorControllerPtr looks = Looks(std::string(name) + "Looks", {{"Idle", 1}, {"Pickup", v::kPickupLook}}, "Idle");
-  return engine::MakePrefab(name, [name, sound, tune, looks](GameObject& root) {
+  const engine::SpriteRef picture = engine::MakeSprite(name);
+  return engine::MakePrefab(name, [name, sound, tune, looks, picture](GameObject& root) {
     root.layer = v::kPickupLayer;
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -229,7 +233,7 @@ Prefab Pickup(const char* name, const char* sound, void (*tune)(Effect&)) {
     effect.sounds = sound;
     tune(effect);
     GameObject& sprite = Child(root, "Sprite");
-    sprite.AddComponent<engine::SpriteRenderer>().sprite = engine::MakeSprite(name);
+    sprite.AddComponent<engine::SpriteRenderer>().sprite = picture;
     auto& animator = sprite.AddComponent<engine::Animator>();
     animator.SetController(looks);
     auto& looksController = sprite.AddComponent<QEX_CollectableAnimatorController>();
@@ -417,7 +421,8 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   hero.atackController = &attack;
   const std::vector<std::pair<const char*, float>> heroStates = {
       {"Idle", 1}, {"Walk", 0.6f}, {"Attack", v::kHeroAttackLook}, {"Attack Walk", v::kHeroAttackLook}, {"Death", 0.8f}};
-  auto& heroLooks = Sprite<QEX_PlayerAnimatorController>(heroObject, Looks("HeroLooks", heroStates, "Idle"));
+  auto& heroLooks =
+      Sprite<QEX_PlayerAnimatorController>(heroObject, engine::MakeSprite(names::kHero), Looks("HeroLooks", heroStates, "Idle"));
   heroLooks.rangeAttackAnimationDuration = v::kHeroAttackLook;
   heroLooks.meleeAttackAnimationDuration = v::kHeroAttackLook;
   hero.animatorController = &heroLooks;
