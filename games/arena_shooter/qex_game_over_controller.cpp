@@ -18,7 +18,7 @@ void QEXGameOverController::OnDestroy() {
 }
 
 void QEXGameOverController::PlayerDied(QEX_Character*) {
-  // The death can come from a pause callback, while this object is switched off with the scene.
+  // A scene being torn down starts nothing.
   if (gameObject.ActiveInHierarchy()) StartCoroutine(GoToLauncher());
 }
 

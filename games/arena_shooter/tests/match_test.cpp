@@ -258,6 +258,19 @@ TEST_F(ArenaFlow, QuittingForfeitsBeforeTheFirstInputToo) {
   EXPECT_EQ(EndTexts(), std::vector<std::string>{"end|0|0"});
 }
 
+TEST_F(ArenaFlow, PauseAndQuitAreLogged) {
+  Launch();
+  rt.Pause(true);
+  rt.clock.AdvanceSeconds(7);
+  rt.Pause(false);
+  EXPECT_TRUE(Logged("* OnApplicationPause\uFFFDTrue *"));
+  EXPECT_TRUE(Logged("* isPause is True"));
+  EXPECT_TRUE(Logged("* OnApplicationPause\uFFFDFalse *"));
+  EXPECT_TRUE(Logged("Our elapsed miliseconds is: 7"));
+  rt.Quit();
+  EXPECT_TRUE(Logged("CALLED OnApplicationQuit"));
+}
+
 TEST_F(ArenaFlow, QuittingDuringPlayForfeits) {
   Play("challenge|c1|100");
   rt.RunSeconds(3);
