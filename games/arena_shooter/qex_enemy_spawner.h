@@ -8,22 +8,9 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "games/arena_shooter/qex_collectable_wave.h"
+#include "games/arena_shooter/wave.h"
 
 class QEX_Character;
-
-// One enemy wave: a random enemy of its list every spanwDeley seconds for duration seconds.
-struct Wave {
-  float spanwDeley = 1;
-  std::vector<engine::Prefab> enemies;
-  float duration = 10;
-};
-
-// Scene data the spawner carries but does not apply.
-struct WaveScoreStrenght {
-  int targetScore = 0;
-  float healthMultiplier = 1;
-  float damageMultipliier = 1;
-};
 
 // Feeds the arena with enemy waves just outside the camera's view around the hero (sometimes straight ahead of
 // its last movement), the last wave again and again, and drops pickups where enemies die.

@@ -9,16 +9,9 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "engine/render/sprite.h"
+#include "games/arena_shooter/unique_enemy_data.h"
 
 class QEX_Character;
-
-// One enemy kind: its template (whose name is the kind), its icon and its points per kill.
-struct UniqueEnemyData {
-  engine::Prefab enemy;
-  engine::SpriteRef sprite;
-  int32_t scrore = 0;
-};
 
 // (enemyType, count, enemieKilled)
 using EnemyKilledHandler = engine::Event<const std::string&, int, QEX_Character*>;

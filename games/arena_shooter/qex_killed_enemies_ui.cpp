@@ -36,10 +36,11 @@ void QEX_KilledEnemiesUI::Init() {
 
 void QEX_KilledEnemiesUI::EnemyKilled(const std::string& enemyType, int count, QEX_Character*) {
   auto it = parts_.find(enemyType);
-  if (it == parts_.end()) return;
+  QEX_KilledEnemyPartUI* part = it == parts_.end() ? nullptr : it->second.Get();
+  if (!part) return;
   char buf[16];
   auto r = std::to_chars(buf, buf + sizeof buf, count);
-  it->second->UpdateText(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+  part->UpdateText(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
 void QEX_KilledEnemiesUI::OnDestroy() {

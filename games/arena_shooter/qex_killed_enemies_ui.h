@@ -22,5 +22,5 @@ class QEX_KilledEnemiesUI : public engine::MonoBehaviour {
 
  private:
   void EnemyKilled(const std::string& enemyType, int count, QEX_Character* enemieKilled);
-  std::unordered_map<std::string, QEX_KilledEnemyPartUI*> parts_;
+  std::unordered_map<std::string, engine::Ref<QEX_KilledEnemyPartUI>> parts_;
 };

@@ -26,7 +26,7 @@ bool QEX_SwarmController::Add(QEX_Character& enemy) {
 
 void QEX_SwarmController::Remove(QEX_Character* character) {
   if (!character || character == player.Get()) return;
-  std::erase_if(enemiesColliderPairs, [character](const auto& p) { return p.second == character; });
+  std::erase_if(enemiesColliderPairs, [character](const auto& p) { return p.second.RawUnchecked() == character; });
   std::erase_if(enemies_, [character](const engine::Ref<QEX_Character>& e) { return e.RawUnchecked() == character; });
 }
 
@@ -35,8 +35,8 @@ bool QEX_SwarmController::TryFind(const engine::Collider2D* collider, QEX_Charac
   if (!collider) return false;
   for (const auto& [key, enemy] : enemiesColliderPairs)
     if (key == collider) {
-      character = enemy;
-      return true;
+      character = enemy.Get();
+      return character != nullptr;
     }
   if (QEX_Character* hero = player.Get(); hero && hero->Collider() == collider) {
     character = hero;

@@ -33,6 +33,6 @@ class QEX_SwarmController : public engine::MonoBehaviour {
 
   // Collider keys beside their enemies, in registration order; a list of at most the cap is scanned faster than
   // a map is kept up.
-  std::vector<std::pair<const engine::Collider2D*, QEX_Character*>> enemiesColliderPairs;
+  std::vector<std::pair<const engine::Collider2D*, engine::Ref<QEX_Character>>> enemiesColliderPairs;
   std::vector<engine::Ref<QEX_Character>> enemies_;
 };
