@@ -224,7 +224,7 @@ template <class Effect>
 Prefab Pickup(const char* name, const char* sound, void (*tune)(Effect&)) {
   const engine::AnimatorControllerPtr looks = Looks(std::string(name) + "Looks", {{"Idle", 1}, {"Pickup", v::kPickupLook}}, "Idle");
   const engine::SpriteRef picture = engine::MakeSprite(name);
-  return engine::MakePrefab(name, [name, sound, tune, looks, picture](GameObject& root) {
+  return engine::MakePrefab(name, [sound, tune, looks, picture](GameObject& root) {
     root.layer = v::kPickupLayer;
     auto& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Kinematic);
