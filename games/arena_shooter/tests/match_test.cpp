@@ -5,6 +5,7 @@
 #include "engine/net/http_client.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/ui/text.h"
+#include "games/arena_shooter/qex_enemy_spawner.h"
 #include "games/arena_shooter/qex_killed_enemies_tracker.h"
 #include "games/arena_shooter/qex_opponent_score_controller.h"
 #include "games/arena_shooter/qex_projectiles_controller.h"
@@ -375,6 +376,31 @@ TEST_F(ArenaFlow, AHeroThatKeepsMovingLastsFarLongerThanOneThatStandsStill) {
   EXPECT_LT(standing, 120);
   EXPECT_LT(kiting, 600);
   EXPECT_GT(kiting, standing + 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaFlow, WavesRunInOrderAndTheLastRepeatsUntilTheEnd) {
+  Launch();
+  // A hero that cannot fall before the waves have come round.
+  Command(PowersCommand(1000));
+  Command("challenge|c1|100");
+  rt.RunFrames(1);
+  PressStick({0, 1});
+  ASSERT_TRUE(RunUntilEvent("start", 1));
+  ReleaseStick();
+  // Waves of 15, 20, 25 and 30 s: wave 3 from 60 s on, and again from 90 s.
+  const std::pair<double, int> checks[] = {{10, 0}, {20, 1}, {40, 2}, {70, 3}, {100, 3}};
+  double at = 0;
+  for (const auto& [time, wave] : checks) {
+    rt.RunSeconds(time - at);
+    at = time;
+    EXPECT_EQ(Hub().Spawner()->WaveIndex(), wave) << time << " s";
+    EXPECT_EQ(Hub().OpponentScoreController()->CurrentWaveIndex(), wave) << time << " s";
+  }
+  EXPECT_TRUE(Hero().IsAlive());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "games/arena_shooter/qex_projectiles_controller.h"
 #include "games/arena_shooter/scene_names.h"
 #include "games/arena_shooter/scene_values.h"
+#include "engine/render/camera.h"
+#include "games/arena_shooter/qex_camera_controller.h"
 #include "games/arena_shooter/stay_obstacle.h"
 #include "games/arena_shooter/tests/arena_match.h"
 
@@ -201,6 +203,39 @@ TEST_F(ArenaParts, HealthBarsFollowTheirLayerAndThePowerBarWaitsForItsLayer) {
   rt.RunSeconds(powerBar.fillDuration + 0.05);
   EXPECT_NEAR(powerBar.healthBar->fillAmount(), 0.5f, 1e-4);
   EXPECT_NEAR(bar.healthBar->fillAmount(), 0.5f, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaParts, TheCameraFieldsTakeOnlyNumbers) {
+  QEX_MainUI& ui = *Hub().QEX_MainUI();
+  engine::Camera& camera = *Hub().CameraController()->MainCamera();
+  EXPECT_EQ(ui.sizeIF->text(), "8");
+  EXPECT_EQ(ui.yOffcetIF->text(), "-10");
+  for (const char* typed : {"abc", "", "NaN", "Infinity", "12"}) {
+    ui.sizeIF->Submit(typed);
+    ui.size->Click();
+  }
+  EXPECT_EQ(camera.orthographicSize, 12);
+  ui.yOffcetIF->Submit("x");
+  ui.yOffcet->Click();
+  EXPECT_EQ(camera.transform.LocalPosition().z, -10);
+  ui.yOffcetIF->Submit("-20");
+  ui.yOffcet->Click();
+  EXPECT_EQ(camera.transform.LocalPosition(), engine::Vector3(0, 0, -20));
+  // The spawn radius follows the camera's size.
+  EXPECT_FLOAT_EQ(Hub().Spawner()->SpawnRadius(), v::kSpawnOffset + 12);
+}
+
+TEST_F(ArenaParts, AKillWorthNothingRaisesNoScoreChange) {
+  int changes = 0;
+  Hub().ScoreController()->OnScoreChanged.Add([&](int32_t) { ++changes; });
+  Hub().ScoreController()->AddScore(0);
+  EXPECT_EQ(changes, 0);
+  Hub().ScoreController()->AddScore(7);
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
