@@ -10,7 +10,7 @@
 
 namespace {
 
-struct LayerSpec {
+struct LayerShape {
   int32_t maxHealth;
   bool healable;
 };
@@ -22,7 +22,7 @@ struct Step {
 };
 struct Case {
   const char* name;
-  std::vector<LayerSpec> layers;
+  std::vector<LayerShape> layers;
   float multiplier;
   std::vector<Step> steps;
   std::vector<int32_t> healths;  // per layer, after the steps
@@ -38,7 +38,7 @@ TEST_P(LayeredHealth, StepsLeaveTheLayersAsTheRulesSay) {
   const Case& c = GetParam();
   engine::Runtime rt;
   auto& health = engine::GameObject::Create("Health").AddComponent<QEX_HealthSystem>();
-  for (const LayerSpec& l : c.layers) health.helthlayers.emplace_back(l.maxHealth, l.healable);
+  for (const LayerShape& l : c.layers) health.helthlayers.emplace_back(l.maxHealth, l.healable);
   int zero = 0;
   health.OnZeroHealth.Add([&] { ++zero; });
   health.Init(c.multiplier);
