@@ -21,20 +21,14 @@ namespace v = slicer_scene;
 constexpr float kEdge = 40;
 // How long the screen must look clear between two waves.
 constexpr float kWaveGapSeconds = 0.6f;
-// The blade's and a bomb's reach on the food plane, with room to spare, in pixels of a 1920-pixel screen height:
-// the stroke keeps this far from every bomb it avoids.
-constexpr float kBombClearance = 150;
+// A stroke aims to pass this much inside the blade's reach of its target, and keeps this much outside it from
+// every bomb it avoids (pixels): room for what it cannot judge exactly from two frames, the objects' speeds.
+constexpr float kHitMargin = 25;
+constexpr float kBombMargin = 30;
+// A stroke may pass beside its target's centre by this much, to keep clear of a bomb close by.
+constexpr float kStrokeOffset = 40;
 
 bool Shows(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
-
-float DistanceToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b) {
-  const engine::Vector2 ab{b.x - a.x, b.y - a.y};
-  const float length2 = ab.x * ab.x + ab.y * ab.y;
-  float t = length2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0;
-  t = engine::Mathf::Clamp01(t);
-  const float dx = a.x + ab.x * t - p.x, dy = a.y + ab.y * t - p.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
 
 }  // namespace
 
@@ -138,40 +132,55 @@ int SlicerAutoplay::BombAllowance() const {
 }
 
 bool SlicerAutoplay::PlanStroke(const Seen& target, engine::Vector2& from, engine::Vector2& to) const {
-  // The blade reaches where the finger is about two frames after each move; aim at where the target will be in the
-  // middle of the stroke.
-  const float lead = static_cast<float>(strokeFrames) * 0.5f + 2;
-  const engine::Vector2 vel = target.Velocity();
-  const engine::Vector2 centre{target.Now().x + vel.x * lead, target.Now().y + vel.y * lead};
-  if (!OnScreen(centre, kEdge)) return false;
-  const float half = strokeLength * 0.5f;
-  const engine::Screen& screen = engine::Rt().screen;
-  const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-  constexpr float kDiagonal = 0.70710678f;
-  const engine::Vector2 directions[] = {{1, 0}, {0, 1}, {kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}};
-  for (const engine::Vector2 d : directions) {
-    engine::Vector2 a{centre.x - d.x * half, centre.y - d.y * half};
-    engine::Vector2 b{centre.x + d.x * half, centre.y + d.y * half};
-    a = {engine::Mathf::Clamp(a.x, kEdge, w - kEdge), engine::Mathf::Clamp(a.y, kEdge, h - kEdge)};
-    b = {engine::Mathf::Clamp(b.x, kEdge, w - kEdge), engine::Mathf::Clamp(b.y, kEdge, h - kEdge)};
-    bool clear = true;
-    for (const Seen& s : seen_) {
-      if (!s.live || !s.bomb || s.id == target.id) continue;
-      const engine::Vector2 bv = s.Velocity();
-      const float drift = std::sqrt(bv.x * bv.x + bv.y * bv.y) * static_cast<float>(strokeFrames);
-      const engine::Vector2 bomb{s.Now().x + bv.x * lead, s.Now().y + bv.y * lead};
-      if (DistanceToSegment(bomb, a, b) < kBombClearance + drift) {
-        clear = false;
-        break;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  // Reaches on the food plane, in pixels: the blade touches an object whose centre is within the two radii.
+  const float pixelsPerMetre =
+      (camera->WorldToScreenPoint({1, 0, 0}) - camera->WorldToScreenPoint({0, 0, 0})).magnitude();
+  const float reach = (v::kBladeRadius + v::kFoodRadius) * pixelsPerMetre;
+  const float hitWithin = reach - kHitMargin;
+  const float keepAway = reach + kBombMargin;
+  // The finger's k-th point is where the blade is when the physics meets it, about k + 1.5 frames from now.
+  const int n = strokeFrames;
+  auto when = [](int k) { return static_cast<float>(k) + 1.5f; };
+  auto at = [](const Seen& s, float frames) {
+    const engine::Vector2 v = s.Velocity();
+    return engine::Vector2{s.Now().x + v.x * frames, s.Now().y + v.y * frames};
+  };
+  const float middle = when(n / 2);
+  const engine::Vector2 aim = at(target, middle);
+  if (!OnScreen(aim, kEdge)) return false;
+  float bestClearance = -1;
+  for (int heading = 0; heading < 16; ++heading) {
+    const float angle = static_cast<float>(heading) * (engine::Mathf::PI / 8);
+    const engine::Vector2 d{std::cos(angle), std::sin(angle)};
+    const engine::Vector2 side{-d.y, d.x};
+    for (const float offset : {0.0f, kStrokeOffset, -kStrokeOffset}) {
+      // The stroke's middle point passes beside the target's centre by `offset`.
+      const engine::Vector2 centre{aim.x + side.x * offset, aim.y + side.y * offset};
+      const float share = static_cast<float>(n / 2) / static_cast<float>(n);
+      const engine::Vector2 a{centre.x - d.x * strokeLength * share, centre.y - d.y * strokeLength * share};
+      const engine::Vector2 b{a.x + d.x * strokeLength, a.y + d.y * strokeLength};
+      if (!OnScreen(a, kEdge) || !OnScreen(b, kEdge)) continue;
+      bool hits = false;
+      float clearance = std::numeric_limits<float>::max();
+      for (int k = 0; k < n; ++k) {
+        const float f = static_cast<float>(k) / static_cast<float>(n);
+        const engine::Vector2 p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        const engine::Vector2 t = at(target, when(k));
+        if ((p - t).magnitude() <= hitWithin) hits = true;
+        for (const Seen& s : seen_) {
+          if (!s.live || !s.bomb || s.id == target.id) continue;
+          clearance = std::min(clearance, (p - at(s, when(k))).magnitude());
+        }
       }
-    }
-    if (clear) {
+      if (!hits || clearance < keepAway || clearance <= bestClearance) continue;
+      bestClearance = clearance;
       from = a;
       to = b;
-      return true;
     }
   }
-  return false;
+  return bestClearance >= 0;
 }
 
 void SlicerAutoplay::Update() {

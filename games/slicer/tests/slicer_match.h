@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "games/slicer/autoplay.h"
 #include "games/slicer/entry.h"
+#include "games/slicer/food_behaviour.h"
 #include "games/slicer/ninja_game_controller.h"
 #include "games/slicer/ninja_score_controller.h"
 #include "games/slicer/ninja_spawn_controller.h"
@@ -35,6 +36,31 @@ class SlicerMatch : public ::testing::Test, protected MatchHarness {
   SlicerAutoplay& Autoplay(AutoplayMode mode = AutoplayMode::Play) {
     AttachSlicerAutoplay(rt.scenes.GetActiveScene(), mode);
     return *engine::FindObjectOfType<SlicerAutoplay>();
+  }
+
+  // Challenge or training up to the tutorial, its food cut as the blade would cut it, and the countdown up to
+  // play.
+  void PlayUpToTheWaves(const std::string& mode) {
+    Launch();
+    Command(mode);
+    ASSERT_TRUE(RunUntilState(GameState::TUTO, 5));
+    FoodBehaviour* food = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (food = FirstThrown()) != nullptr; }, 5));
+    food->Sliced();
+    ASSERT_EQ(Game()->gameState, GameState::DECOUNT);
+    ASSERT_TRUE(RunUntilState(GameState::IN_GAME, 5));
+  }
+  FoodBehaviour* FirstThrown() const {
+    for (const auto& thrown : Spawner()->currentSpawn)
+      if (thrown)
+        if (auto* food = thrown->GetComponent<FoodBehaviour>(); food && !food->sliced) return food;
+    return nullptr;
+  }
+  // Throws one object of this template from the first throw point.
+  FoodBehaviour* Throw(const engine::Prefab& prefab) {
+    auto* spawner = Spawner();
+    engine::GameObject* thrown = spawner->SpawnAndThrow(prefab, spawner->spawns.front()->transform, true);
+    return thrown ? thrown->GetComponent<FoodBehaviour>() : nullptr;
   }
 
   NinjaGameController* Game() const { return dynamic_cast<NinjaGameController*>(GenericGameController::Instance()); }
