@@ -3,8 +3,9 @@
 
 namespace {
 
-// A whole challenge (target 50) played by the autoplay up to the end text after the last wave and the ghost's end;
-// its freeze items slow the match and run the physics at its slow-motion step.
+// A whole challenge (target 50) played by the autoplay up to the end text after the last wave and the ghost's end.
+// In this match the autoplay cuts a freeze item: five real seconds of slow motion with the physics at its
+// slow-motion step.
 void BM_SlicerChallengeMatch(benchmark::State& state) {
   MatchScript script;
   script.game = SlicerGameEntry();

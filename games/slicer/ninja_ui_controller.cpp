@@ -36,7 +36,6 @@ void NinjaUIController::ClearAllPanel() {
 }
 
 void NinjaUIController::SetReady() {
-  if (Game().gameState == GameState::GAMEOVER) return;
   Game().gameState = GameState::TUTO;
   ClearAllPanel();
   ShowPowerPanel();
@@ -70,11 +69,7 @@ engine::Routine NinjaUIController::StartDecount() {
   if (TalksToHost()) Game().SendStart();
 }
 
-void NinjaUIController::LaunchGame() {
-  // After its end a match never goes back into play.
-  if (Game().gameState == GameState::GAMEOVER) return;
-  Game().gameState = GameState::IN_GAME;
-}
+void NinjaUIController::LaunchGame() { Game().gameState = GameState::IN_GAME; }
 
 void NinjaUIController::SetGameOver() {
   engine::Debug::Log("Launch END MATCH");
