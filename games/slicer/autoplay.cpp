@@ -22,7 +22,7 @@ constexpr float kEdge = 40;
 // How long the screen must look clear between two waves.
 constexpr float kWaveGapSeconds = 0.6f;
 // A stroke aims to pass this much inside the blade's reach of its target, and keeps this much outside it from
-// every bomb it avoids (pixels): room for what it cannot judge exactly from two frames, the objects' speeds.
+// every bomb it avoids (pixels): room for what it cannot judge exactly from a few frames: the objects' speeds.
 constexpr float kHitMargin = 25;
 constexpr float kBombMargin = 30;
 // A stroke may pass beside its target's centre by this much, to keep clear of a bomb close by.
