@@ -398,3 +398,40 @@ TEST_F(Physics2DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, ManyPairsStartingInOneStepAreReportedOnceEachInIdOrder) {
+  auto& zone = GameObject::Create("zone");
+  auto& box = zone.AddComponent<BoxCollider2D>();
+  box.SetSize({40, 40});
+  box.SetIsTrigger(true);
+  zone.AddComponent<ContactLog2D>(log);
+  Lines expected;
+  for (int i = 0; i < 70; ++i) {
+    std::string name = "b" + std::to_string(i);
+    auto& b = Ball(name.c_str(), {static_cast<float>(i % 10) * 2 - 9, static_cast<float>(i / 10) * 2 - 7}, 0.4f);
+    b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    expected.push_back("zone:%:" + name);
+  }
+  auto kinds = [&](const char* kind) {
+    Lines out;
+    for (std::string e : expected) out.push_back(e.replace(e.find('%'), 1, kind));
+    return out;
+  };
+  auto names = [](Lines l) {
+    for (std::string& s : l) s = s.substr(0, s.find('@'));
+    return l;
+  };
+  // All start in one step, all end in one, all start again.
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerEnter"));
+  zone.transform.SetPosition(Vector3(100, 0, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerExit"));
+  zone.transform.SetPosition(Vector3(0, 0, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerEnter"));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The components that hear one collider's contacts: those on its object and, when its body sits on another
+// object, on that one, the physics components left out. Collected again only when either object's component list
+// has changed since.
+class ContactListeners {
+ public:
+  using Skip = bool (*)(const Component&);
+
+  // Brings the list up to date; true when anyone listens. body is null when the body is on the collider's object.
+  bool Refresh(const GameObject& own, const GameObject* body, Skip skip);
+  // The same, checked at most once per pass: a stretch in which no game code runs, so no list can change.
+  bool RefreshOnce(const GameObject& own, const GameObject* body, Skip skip, uint32_t pass) {
+    if (pass == pass_) return !list_.empty();
+    pass_ = pass;
+    return Refresh(own, body, skip);
+  }
+  const std::vector<Component*>& List() const { return list_; }
+
+ private:
+  struct Stamp {
+    const GameObject* object = nullptr;
+    size_t count = 0;
+    int64_t last = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const GameObject* object);
+  static void Collect(const GameObject& object, Skip skip, std::vector<Component*>& out);
+
+  std::vector<Component*> list_;
+  Stamp own_, body_;
+  uint32_t pass_ = 0;
+};
+
+}  // namespace engine

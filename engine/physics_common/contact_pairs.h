@@ -1,0 +1,204 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics_common/contact_kind.h"
+#include "engine/physics_common/pair_key.h"
+
+namespace engine {
+
+// A world's touching pairs and the contact events each step makes of them. The world says which pairs touch
+// (Touch and each pair's `touching`), Build turns the step's state into enter, stay and exit events in key order,
+// exits before enters within a pair, and Dispatch hands them out.
+//
+// A pair keeps its slot from the step it starts until the build after it ends, so an event names its pair by slot
+// and reaches the colliders through the pair's handles. Pairs are only made by the library's step, never while
+// events are handed out, so slots stay put while handlers run.
+template <class Collider, class Snapshot>
+class ContactPairs {
+ public:
+  struct Pair {
+    PairKey key;
+    Ref<Collider> a, b;  // a has the lower id
+    // The library's contact to read a stay from, for a world that keeps one.
+    const void* contact = nullptr;
+    // Touching contacts between the two, as the world counts them.
+    int touching = 0;
+    bool reported = false;  // an enter went out (or would have, had anyone listened)
+    bool trigger = false;   // as last reported
+    bool hasData = false;   // `data` holds the contact for the next event
+    bool live = true;       // false once it ended or a side left the world
+    Snapshot data{};
+  };
+  struct Event {
+    uint32_t slot;
+    ContactKind kind;
+    bool trigger;
+    Snapshot data;
+  };
+
+  // The live pair of two colliders, made fresh when there is none.
+  Pair& Touch(Collider& x, Collider& y) {
+    PairKey key = PairKey::Of(x.GetInstanceID(), y.GetInstanceID());
+    if (Pair* p = Lookup(key)) {
+      if (!p->live) Reset(*p, x, y);
+      return *p;
+    }
+    uint32_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+    } else {
+      slot = static_cast<uint32_t>(slots_.size());
+      slots_.emplace_back();
+    }
+    Pair& p = slots_[slot];
+    p.key = key;
+    Reset(p, x, y);
+    added_.push_back({key, slot});
+    // Kept short so that looking a pair up stays cheap when many start in one step.
+    if (added_.size() >= kAddedLimit) Merge(false);
+    return p;
+  }
+
+  Pair* Find(const PairKey& key) {
+    Pair* p = Lookup(key);
+    return p && p->live ? p : nullptr;
+  }
+
+  // A collider left the world: its pairs end without events.
+  void Forget(int64_t id) {
+    for (const Entry& e : sorted_)
+      if (e.key.Has(id)) End(slots_[e.slot]);
+    for (const Entry& e : added_)
+      if (e.key.Has(id)) End(slots_[e.slot]);
+  }
+
+  // Makes this step's events. heard(Collider&) says whether a side listens; data(Pair&, ContactKind) gives the
+  // snapshot of a solid pair's enter or stay. With perStep, `touching` counts this step's touches only and starts
+  // again from 0. A pair nobody hears keeps its state but makes no events.
+  template <class Heard, class Data>
+  void Build(Heard&& heard, Data&& data, bool perStep) {
+    events_.clear();
+    Merge(true);
+    for (const Entry& e : sorted_) {
+      Pair& p = slots_[e.slot];
+      if (!p.live) continue;
+      // Live pairs' colliders are alive and in the world: leaving it forgets them.
+      Collider& a = *p.a.RawUnchecked();
+      Collider& b = *p.b.RawUnchecked();
+      bool now = p.touching > 0;
+      if (perStep) p.touching = 0;
+      bool trigger = a.IsTrigger() || b.IsTrigger();
+      if (!heard(a) && !heard(b)) {
+        if (now) {
+          p.reported = true;
+          p.trigger = trigger;
+          p.hasData = false;
+        } else {
+          End(p);
+        }
+        continue;
+      }
+      if (p.reported && now && trigger != p.trigger) {
+        events_.push_back({e.slot, ContactKind::Exit, p.trigger, {}});
+        p.reported = false;
+      }
+      if (now) {
+        ContactKind kind = p.reported ? ContactKind::Stay : ContactKind::Enter;
+        events_.push_back({e.slot, kind, trigger, trigger ? Snapshot{} : data(p, kind)});
+        p.reported = true;
+        p.trigger = trigger;
+        p.hasData = false;
+      } else {
+        if (p.reported) events_.push_back({e.slot, ContactKind::Exit, p.trigger, {}});
+        End(p);
+      }
+    }
+  }
+
+  // deliver(const Ref<Collider>& a, const Ref<Collider>& b, const Event&) for each event in order.
+  template <class Deliver>
+  void Dispatch(Deliver&& deliver) {
+    for (size_t i = 0; i < events_.size(); ++i) {
+      const Event& e = events_[i];
+      const Pair& p = slots_[e.slot];
+      deliver(p.a, p.b, e);
+    }
+    events_.clear();
+  }
+
+  bool HasEvents() const { return !events_.empty(); }
+
+ private:
+  struct Entry {
+    PairKey key;
+    uint32_t slot;
+  };
+  static constexpr size_t kAddedLimit = 32;
+
+  static void Reset(Pair& p, Collider& x, Collider& y) {
+    bool xFirst = x.GetInstanceID() < y.GetInstanceID();
+    p.a = Ref<Collider>(xFirst ? x : y);
+    p.b = Ref<Collider>(xFirst ? y : x);
+    p.contact = nullptr;
+    p.touching = 0;
+    p.reported = p.trigger = p.hasData = false;
+    p.live = true;
+  }
+
+  void End(Pair& p) {
+    p.live = false;
+    ended_ = true;
+  }
+
+  Pair* Lookup(const PairKey& key) {
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), key,
+                               [](const Entry& e, const PairKey& k) { return e.key < k; });
+    if (it != sorted_.end() && it->key == key) return &slots_[it->slot];
+    for (const Entry& e : added_)
+      if (e.key == key) return &slots_[e.slot];
+    return nullptr;
+  }
+
+  // The pairs made since into the sorted index; with dropDead, ended pairs leave it and free their slots.
+  void Merge(bool dropDead) {
+    if (added_.empty() && !(dropDead && ended_)) return;
+    std::sort(added_.begin(), added_.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
+    merged_.clear();
+    merged_.reserve(sorted_.size() + added_.size());
+    auto keep = [&](const Entry& e) {
+      Pair& p = slots_[e.slot];
+      if (!dropDead || p.live) {
+        merged_.push_back(e);
+        return;
+      }
+      p.a = nullptr;
+      p.b = nullptr;
+      free_.push_back(e.slot);
+    };
+    size_t i = 0, j = 0;
+    while (i < sorted_.size() || j < added_.size()) {
+      if (j == added_.size() || (i < sorted_.size() && sorted_[i].key < added_[j].key))
+        keep(sorted_[i++]);
+      else
+        keep(added_[j++]);
+    }
+    added_.clear();
+    std::swap(sorted_, merged_);
+    if (dropDead) ended_ = false;
+  }
+
+  std::vector<Pair> slots_;
+  std::vector<uint32_t> free_;
+  std::vector<Entry> sorted_;  // every slot in use, by key
+  std::vector<Entry> added_;   // made since the last merge
+  std::vector<Entry> merged_;  // reused by the merge
+  std::vector<Event> events_;
+  bool ended_ = false;  // some pair in the index has ended
+};
+
+}  // namespace engine
