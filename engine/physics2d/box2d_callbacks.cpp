@@ -25,7 +25,7 @@ void Box2DCallbacks::BeginContact(b2Contact* c) {
 }
 
 void Box2DCallbacks::EndContact(b2Contact* c) {
-  if (auto it = w_.oneWay_.find(c); it != w_.oneWay_.end()) {
+  if (auto it = w_.oneWay_.empty() ? w_.oneWay_.end() : w_.oneWay_.find(c); it != w_.oneWay_.end()) {
     bool passing = it->second;
     w_.oneWay_.erase(it);
     if (passing) return;
@@ -36,6 +36,7 @@ void Box2DCallbacks::EndContact(b2Contact* c) {
 }
 
 void Box2DCallbacks::PreSolve(b2Contact* c, const b2Manifold*) {
+  if (w_.effectorColliders_ == 0) return;
   Collider2D* a = OwnerOf(c->GetFixtureA());
   Collider2D* b = OwnerOf(c->GetFixtureB());
   bool oneWayA = OneWay(*a), oneWayB = OneWay(*b);
@@ -55,7 +56,8 @@ bool Box2DCallbacks::OneWay(const Collider2D& c) {
   return e && e->useOneWay && e->IsActiveAndEnabled();
 }
 
-bool Box2DCallbacks::OneWaySolid(const b2Contact& c) {
+bool Box2DCallbacks::OneWaySolid(const b2Contact& c) const {
+  if (w_.effectorColliders_ == 0) return false;
   const b2Fixture* fa = c.GetFixtureA();
   const b2Fixture* fb = c.GetFixtureB();
   return !fa->IsSensor() && !fb->IsSensor() && (OneWay(*OwnerOf(fa)) || OneWay(*OwnerOf(fb)));

@@ -19,7 +19,7 @@ class Box2DCallbacks final : public b2ContactListener, public b2ContactFilter {
 
  private:
   static bool OneWay(const Collider2D& c);
-  static bool OneWaySolid(const b2Contact& c);
+  bool OneWaySolid(const b2Contact& c) const;
   static bool Passes(b2Contact& c, const Collider2D& platform, bool platformIsA);
 
   PhysicsWorld2D& w_;

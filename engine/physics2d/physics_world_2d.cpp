@@ -85,7 +85,9 @@ bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
 void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.listeners_.StartOver();
   colliders_.push_back(&c);
+  if (c.usedByEffector_) ++effectorColliders_;
   ShapeChanged(c);
 }
 
@@ -94,6 +96,7 @@ bool PhysicsWorld2D::Remove(Collider2D& c) {
   DestroyFixtures(c);
   pairs_.Forget(c.GetInstanceID());
   std::erase(colliders_, &c);
+  if (c.usedByEffector_) --effectorColliders_;
   if (c.queued_) std::erase(dirty_, &c);
   c.queued_ = false;
   c.shapeDirty_ = true;

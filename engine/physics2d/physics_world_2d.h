@@ -102,9 +102,12 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<b2Fixture*> queryFixtures_;
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
+  // Colliders used by an effector: without any, contacts need no one-way checks.
+  int effectorColliders_ = 0;
   const CollisionMatrix* matrix_ = nullptr;
   Vector2 gravity_{0, -9.81f};
-  uint32_t builds_ = 0;
+  // Steps whose events were built: the passes the listener lists are checked in.
+  uint64_t builds_ = 0;
 };
 
 }  // namespace engine

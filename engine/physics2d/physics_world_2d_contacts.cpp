@@ -33,9 +33,8 @@ struct PhysicsWorld2D::ContactSide {
     const Rigidbody2D* rb = c.attached_;
     return rb && &rb->gameObject != &c.gameObject ? &rb->gameObject : nullptr;
   }
-  static bool HasListeners(Collider2D& c) { return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics); }
-  static bool HeardIn(Collider2D& c, uint32_t pass) {
-    return c.listeners_.RefreshOnce(c.gameObject, BodyObject(c), IsPhysics, pass);
+  static bool HasListeners(const World& w, Collider2D& c) {
+    return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
   }
   static const std::vector<Component*>& Listeners(const Collider2D& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider2D& other) {
@@ -101,21 +100,20 @@ PhysicsWorld2D::Snapshot PhysicsWorld2D::SnapshotOf(const b2Contact& c, const Co
 }
 
 void PhysicsWorld2D::BuildEvents() {
-  uint32_t pass = ++builds_;
-  pairs_.Build([pass](Collider2D& c) { return ContactSide::HeardIn(c, pass); },
-               [this](const Pairs::Pair& p, ContactKind kind) {
+  ++builds_;
+  pairs_.Build([this](Collider2D& c) { return ContactSide::HasListeners(*this, c); },
+               [this](Pairs::Pair& p, ContactKind kind) {
                  // An enter reads the contact as it began; a stay as the step left it.
-                 if (kind == ContactKind::Enter && p.hasData) return p.data;
-                 if (!p.contact) return Snapshot{};
-                 return SnapshotOf(*static_cast<const b2Contact*>(p.contact), *p.a.RawUnchecked());
+                 if (kind == ContactKind::Enter && p.hasData) return;
+                 p.data = p.contact ? SnapshotOf(*static_cast<const b2Contact*>(p.contact), *p.a.RawUnchecked())
+                                    : Snapshot{};
                },
                false);
 }
 
 void PhysicsWorld2D::DispatchContacts() {
-  pairs_.Dispatch([this](const Ref<Collider2D>& a, const Ref<Collider2D>& b, const Pairs::Event& e) {
-    ContactDelivery<ContactSide>::Deliver(*this, a, b, e.kind, e.trigger, e.data);
-  });
+  pairs_.Dispatch([this](const Ref<Collider2D>& a, const Ref<Collider2D>& b, ContactKind kind, bool trigger,
+                         const Snapshot& data) { ContactDelivery<ContactSide>::Deliver(*this, a, b, kind, trigger, data); });
 }
 
 }  // namespace engine

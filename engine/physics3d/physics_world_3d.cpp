@@ -92,6 +92,7 @@ bool PhysicsWorld3D::Remove(Rigidbody& body) {
 void PhysicsWorld3D::Add(Collider& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.listeners_.StartOver();
   colliders_.push_back(&c);
   ShapeChanged(c);
 }

@@ -47,9 +47,8 @@ struct PhysicsWorld3D::ContactSide {
     const Rigidbody* rb = c.attached_;
     return rb && &rb->gameObject != &c.gameObject ? &rb->gameObject : nullptr;
   }
-  static bool HasListeners(Collider& c) { return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics); }
-  static bool HeardIn(Collider& c, uint32_t pass) {
-    return c.listeners_.RefreshOnce(c.gameObject, BodyObject(c), IsPhysics, pass);
+  static bool HasListeners(const World& w, Collider& c) {
+    return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics, w.impl_->builds);
   }
   static const std::vector<Component*>& Listeners(const Collider& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider& other) {
@@ -176,14 +175,18 @@ void PhysicsWorld3D::Impl::SweepTriggers() {
 }
 
 void PhysicsWorld3D::Impl::BuildEvents() {
-  uint32_t pass = ++builds;
-  pairs.Build([pass](Collider& c) { return ContactSide::HeardIn(c, pass); },
-              [](const Pairs::Pair& p, ContactKind) { return p.hasData ? p.data : Snapshot{}; }, true);
+  ++builds;
+  pairs.Build([this](Collider& c) { return ContactSide::HasListeners(owner, c); },
+              [](Pairs::Pair& p, ContactKind) {
+                if (!p.hasData) p.data = Snapshot{};
+              },
+              true);
 }
 
 void PhysicsWorld3D::DispatchContacts() {
-  impl_->pairs.Dispatch([this](const Ref<Collider>& a, const Ref<Collider>& b, const Impl::Pairs::Event& e) {
-    ContactDelivery<ContactSide>::Deliver(*this, a, b, e.kind, e.trigger, e.data);
+  impl_->pairs.Dispatch([this](const Ref<Collider>& a, const Ref<Collider>& b, ContactKind kind, bool trigger,
+                                const Impl::Snapshot& data) {
+    ContactDelivery<ContactSide>::Deliver(*this, a, b, kind, trigger, data);
   });
 }
 

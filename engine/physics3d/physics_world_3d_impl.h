@@ -175,7 +175,8 @@ struct PhysicsWorld3D::Impl {
   float dt = 0;
   std::unordered_set<PairKey, PairKeyHash> ignored;
   Pairs pairs;
-  uint32_t builds = 0;
+  // Steps whose events were built: the passes the listener lists are checked in.
+  uint64_t builds = 0;
   std::vector<Collider*> dirtyColliders;
   std::vector<Rigidbody*> dirtyBodies;
   std::vector<Collider*> companions;

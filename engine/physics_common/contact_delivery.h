@@ -15,7 +15,7 @@ namespace engine {
 // A failing handler is reported and the others still hear.
 //
 // Side describes one world: its World, Collider, Collision and Snapshot types; InWorld(collider, world);
-// HasListeners(collider), which brings the collider's listener list up to date; Listeners(collider);
+// HasListeners(world, collider), which brings the collider's listener list up to date; Listeners(collider);
 // OnTrigger(component, kind, other) and OnCollision(component, kind, collision); and the kTriggerWhere and
 // kCollisionWhere names that failures are reported under.
 template <class Side>
@@ -48,7 +48,7 @@ class ContactDelivery {
 
   static void ToSide(Collider& own, Collider& other, bool ownIsA, ContactKind kind, bool trigger,
                      const Snapshot& data, const Live& live) {
-    if (!Side::HasListeners(own)) return;
+    if (!Side::HasListeners(live.world, own)) return;
     if (trigger) {
       Each(own, live, Side::kTriggerWhere, [&](Component& c) { Side::OnTrigger(c, kind, other); });
       return;
@@ -66,12 +66,12 @@ class ContactDelivery {
 
   template <class Call>
   static void Each(const Collider& own, const Live& live, const char* where, Call&& call) {
-    // A handler may add components (the list is rebuilt next time); the ones listed stay allocated all frame.
+    // A handler may add components (the list is rebuilt next time); the ones listed stay alive all frame.
     const std::vector<Component*>& listeners = Side::Listeners(own);
     for (size_t i = 0; i < listeners.size(); ++i) {
       if (!live()) return;
       Component* c = listeners[i];
-      if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
+      if (!c->IsActiveAndEnabled()) continue;
       try {
         call(*c);
       } catch (...) {

@@ -18,7 +18,11 @@ void ContactListeners::Collect(const GameObject& object, Skip skip, std::vector<
   }
 }
 
-bool ContactListeners::Refresh(const GameObject& own, const GameObject* body, Skip skip) {
+bool ContactListeners::Refresh(const GameObject& own, const GameObject* body, Skip skip, uint64_t pass) {
+  if (pass == pass_ && body == body_.object && own.Components().size() == own_.count &&
+      (!body || body->Components().size() == body_.count))
+    return !list_.empty();
+  pass_ = pass;
   Stamp ownNow = StampOf(&own), bodyNow = StampOf(body);
   if (ownNow == own_ && bodyNow == body_) return !list_.empty();
   own_ = ownNow;

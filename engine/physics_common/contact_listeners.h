@@ -16,13 +16,12 @@ class ContactListeners {
   using Skip = bool (*)(const Component&);
 
   // Brings the list up to date; true when anyone listens. body is null when the body is on the collider's object.
-  bool Refresh(const GameObject& own, const GameObject* body, Skip skip);
-  // The same, checked at most once per pass: a stretch in which no game code runs, so no list can change.
-  bool RefreshOnce(const GameObject& own, const GameObject* body, Skip skip, uint32_t pass) {
-    if (pass == pass_) return !list_.empty();
-    pass_ = pass;
-    return Refresh(own, body, skip);
-  }
+  // A pass is one step's building and dispatch of events: components may be added during it, but none is removed
+  // before the end of the frame, so after the first call of a pass only the counts need comparing.
+  // Passes count from 1; a collider joining a world starts over, as that world counts its own.
+  bool Refresh(const GameObject& own, const GameObject* body, Skip skip, uint64_t pass);
+  void StartOver() { pass_ = 0; }
+  // Alive for the whole pass in which they were listed.
   const std::vector<Component*>& List() const { return list_; }
 
  private:
@@ -37,7 +36,7 @@ class ContactListeners {
 
   std::vector<Component*> list_;
   Stamp own_, body_;
-  uint32_t pass_ = 0;
+  uint64_t pass_ = 0;
 };
 
 }  // namespace engine

@@ -29,15 +29,15 @@ class ContactPairs {
     int touching = 0;
     bool reported = false;  // an enter went out (or would have, had anyone listened)
     bool trigger = false;   // as last reported
-    bool hasData = false;   // `data` holds the contact for the next event
+    bool hasData = false;   // the world recorded `data` for this step's event
     bool live = true;       // false once it ended or a side left the world
+    // The contact as the step's event reports it.
     Snapshot data{};
   };
   struct Event {
     uint32_t slot;
     ContactKind kind;
     bool trigger;
-    Snapshot data;
   };
 
   // The live pair of two colliders, made fresh when there is none.
@@ -77,14 +77,16 @@ class ContactPairs {
       if (e.key.Has(id)) End(slots_[e.slot]);
   }
 
-  // Makes this step's events. heard(Collider&) says whether a side listens; data(Pair&, ContactKind) gives the
-  // snapshot of a solid pair's enter or stay. With perStep, `touching` counts this step's touches only and starts
-  // again from 0. A pair nobody hears keeps its state but makes no events.
-  template <class Heard, class Data>
-  void Build(Heard&& heard, Data&& data, bool perStep) {
+  // Makes this step's events. heard(Collider&) says whether a side listens; fill(Pair&, ContactKind) sets `data`
+  // for a solid pair's enter or stay. With perStep, `touching` counts this step's touches only and starts again
+  // from 0. A pair nobody hears keeps its state but makes no events.
+  template <class Heard, class Fill>
+  void Build(Heard&& heard, Fill&& fill, bool perStep) {
     events_.clear();
     Merge(true);
-    for (const Entry& e : sorted_) {
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+      const Entry& e = sorted_[i];
+      if (i + kAhead < sorted_.size()) Prefetch(&slots_[sorted_[i + kAhead].slot]);
       Pair& p = slots_[e.slot];
       if (!p.live) continue;
       // Live pairs' colliders are alive and in the world: leaving it forgets them.
@@ -104,29 +106,33 @@ class ContactPairs {
         continue;
       }
       if (p.reported && now && trigger != p.trigger) {
-        events_.push_back({e.slot, ContactKind::Exit, p.trigger, {}});
+        events_.push_back({e.slot, ContactKind::Exit, p.trigger});
         p.reported = false;
       }
       if (now) {
         ContactKind kind = p.reported ? ContactKind::Stay : ContactKind::Enter;
-        events_.push_back({e.slot, kind, trigger, trigger ? Snapshot{} : data(p, kind)});
+        if (!trigger) fill(p, kind);
+        events_.push_back({e.slot, kind, trigger});
         p.reported = true;
         p.trigger = trigger;
         p.hasData = false;
       } else {
-        if (p.reported) events_.push_back({e.slot, ContactKind::Exit, p.trigger, {}});
+        if (p.reported) events_.push_back({e.slot, ContactKind::Exit, p.trigger});
         End(p);
       }
     }
   }
 
-  // deliver(const Ref<Collider>& a, const Ref<Collider>& b, const Event&) for each event in order.
+  // deliver(a, b, kind, trigger, data) for each event in order; exits and triggers carry no contact data.
   template <class Deliver>
   void Dispatch(Deliver&& deliver) {
+    static const Snapshot kNone{};
     for (size_t i = 0; i < events_.size(); ++i) {
       const Event& e = events_[i];
+      if (i + kAhead < events_.size()) Prefetch(&slots_[events_[i + kAhead].slot]);
       const Pair& p = slots_[e.slot];
-      deliver(p.a, p.b, e);
+      bool solid = !e.trigger && e.kind != ContactKind::Exit;
+      deliver(p.a, p.b, e.kind, e.trigger, solid ? p.data : kNone);
     }
     events_.clear();
   }
@@ -139,6 +145,12 @@ class ContactPairs {
     uint32_t slot;
   };
   static constexpr size_t kAddedLimit = 32;
+  // Pairs are walked in key order but stored as they came: fetched a few ahead.
+  static constexpr size_t kAhead = 8;
+  static void Prefetch(const Pair* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
+  }
 
   static void Reset(Pair& p, Collider& x, Collider& y) {
     bool xFirst = x.GetInstanceID() < y.GetInstanceID();
