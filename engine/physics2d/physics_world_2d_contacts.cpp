@@ -113,7 +113,9 @@ void PhysicsWorld2D::BuildEvents() {
 
 void PhysicsWorld2D::DispatchContacts() {
   pairs_.Dispatch([this](const Ref<Collider2D>& a, const Ref<Collider2D>& b, ContactKind kind, bool trigger,
-                         const Snapshot& data) { ContactDelivery<ContactSide>::Deliver(*this, a, b, kind, trigger, data); });
+                         const Snapshot& data) {
+    ContactDelivery<ContactSide>::Deliver(*this, a, b, kind, trigger, data);
+  });
 }
 
 }  // namespace engine

@@ -137,8 +137,6 @@ class ContactPairs {
     events_.clear();
   }
 
-  bool HasEvents() const { return !events_.empty(); }
-
  private:
   struct Entry {
     PairKey key;

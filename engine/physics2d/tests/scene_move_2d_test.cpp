@@ -29,6 +29,7 @@ struct Move {
   bool underKeeper;     // parented under a survivor instead of kept itself
   bool otherMade;       // another object made in the old scene in the same frame
   bool loadSameFrame;   // the old scene unloaded at the end of that frame
+  bool shapeOnChild;    // its collider on a child object, its body and listener on the ball
 };
 void PrintTo(const Move& m, std::ostream* os) { *os << m.name; }
 
@@ -47,7 +48,10 @@ TEST_P(SceneMove2DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
   auto& ball = GameObject::Create("ball");
   ball.transform.SetPosition(Vector3(0, 3, 0));
   ball.AddComponent<Rigidbody2D>();
-  ball.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+  auto& shape = m.shapeOnChild ? GameObject::Create("shape") : ball;
+  if (m.shapeOnChild) shape.transform.SetParent(&ball.transform, false);
+  auto& collider = shape.AddComponent<CircleCollider2D>();
+  collider.SetRadius(0.5f);
   ball.AddComponent<ContactLog2D>(log);
   rt.RunFrames(3);  // falling in the first scene's world
 
@@ -66,16 +70,18 @@ TEST_P(SceneMove2DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
 
   // It fell on, landed on the survivors' floor, and queries find it there.
   EXPECT_NEAR(ball.transform.Position().y, 1.0f, 0.05f) << m.name;
-  EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), ball.GetComponent<CircleCollider2D>()) << m.name;
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), &collider) << m.name;
   ASSERT_EQ(log.size(), 1u) << m.name << ::testing::PrintToString(log);
   EXPECT_EQ(log[0].rfind("ball:CollisionEnter:floor@", 0), 0u) << m.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, SceneMove2DTest,
-    ::testing::Values(Move{"kept", false, false, false}, Move{"kept while another is made", false, true, false},
-                      Move{"parented while another is made", true, true, false},
-                      Move{"kept and the old scene unloaded that frame", false, false, true}),
+    ::testing::Values(Move{"kept", false, false, false, false},
+                      Move{"kept while another is made", false, true, false, false},
+                      Move{"parented while another is made", true, true, false, false},
+                      Move{"kept and the old scene unloaded that frame", false, false, true, false},
+                      Move{"kept with its collider on a child, while another is made", false, true, false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
