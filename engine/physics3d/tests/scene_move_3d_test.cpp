@@ -27,7 +27,7 @@ struct Once : Behaviour {
 struct Move {
   const char* name;
   bool underKeeper;     // parented under a survivor instead of kept itself
-  bool otherMade;       // another object made in the old scene in the same frame
+  bool refilled;        // as many objects made in the old scene that frame as left it
   bool loadSameFrame;   // the old scene unloaded at the end of that frame
   bool shapeOnChild;    // its collider on a child object, its body and listener on the ball
 };
@@ -61,7 +61,7 @@ TEST_P(SceneMove3DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
       ball.transform.SetParent(&keeper.transform);
     else
       DontDestroyOnLoad(ball);
-    if (m.otherMade) GameObject::Create("newcomer");
+    for (int i = 0; m.refilled && i < (m.shapeOnChild ? 2 : 1); ++i) GameObject::Create("newcomer");
     if (m.loadSameFrame) load();
   };
   rt.Tick();
@@ -79,10 +79,10 @@ TEST_P(SceneMove3DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, SceneMove3DTest,
     ::testing::Values(Move{"kept", false, false, false, false},
-                      Move{"kept while another is made", false, true, false, false},
-                      Move{"parented while another is made", true, true, false, false},
+                      Move{"kept while the old scene is refilled", false, true, false, false},
+                      Move{"parented while the old scene is refilled", true, true, false, false},
                       Move{"kept and the old scene unloaded that frame", false, false, true, false},
-                      Move{"kept with its collider on a child, while another is made", false, true, false, true}),
+                      Move{"kept with its collider on a child, the old scene refilled", false, true, false, true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
