@@ -60,7 +60,9 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   void Leave();
 
+  // What contact building reads of every collider each step, together.
   bool isTrigger_ = false;
+  ContactListeners listeners_;
   bool usedByEffector_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
@@ -76,7 +78,6 @@ class Collider2D : public Component {
   bool queued_ = false;
   int builtLayer_ = 0;
   Vector2 builtScale_{1, 1};
-  ContactListeners listeners_;
   // Own static body: the pose last synced. Child of a body: the local pose the shapes were built for.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;

@@ -36,6 +36,9 @@ struct PhysicsWorld2D::ContactSide {
   static bool HasListeners(const World& w, Collider2D& c) {
     return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
   }
+  static bool Heard(const World& w, Collider2D& c) {
+    return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
+  }
   static const std::vector<Component*>& Listeners(const Collider2D& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider2D& other) {
     if (kind == ContactKind::Enter) c.OnTriggerEnter2D(other);
@@ -101,14 +104,16 @@ PhysicsWorld2D::Snapshot PhysicsWorld2D::SnapshotOf(const b2Contact& c, const Co
 
 void PhysicsWorld2D::BuildEvents() {
   ++builds_;
-  pairs_.Build([this](Collider2D& c) { return ContactSide::HasListeners(*this, c); },
+  bool anyHeard = std::any_of(colliders_.begin(), colliders_.end(),
+                              [this](Collider2D* c) { return ContactSide::Heard(*this, *c); });
+  pairs_.Build([this](Collider2D& c) { return ContactSide::Heard(*this, c); },
                [this](Pairs::Pair& p, ContactKind kind) {
                  // An enter reads the contact as it began; a stay as the step left it.
                  if (kind == ContactKind::Enter && p.hasData) return;
                  p.data = p.contact ? SnapshotOf(*static_cast<const b2Contact*>(p.contact), *p.a.RawUnchecked())
                                     : Snapshot{};
                },
-               false);
+               false, anyHeard);
 }
 
 void PhysicsWorld2D::DispatchContacts() {

@@ -53,7 +53,9 @@ class Collider : public Component {
   friend class PhysicsWorld3D;
   void Leave();
 
+  // What contact building reads of every collider each step, together.
   bool isTrigger_ = false;
+  ContactListeners listeners_;
   bool hasMaterial_ = false;
   PhysicMaterial material_;
 
@@ -72,7 +74,6 @@ class Collider : public Component {
   Vector3 builtScale_{1, 1, 1};
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
-  ContactListeners listeners_;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ struct PhysicsWorld3D::ContactSide {
   static bool HasListeners(const World& w, Collider& c) {
     return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics, w.impl_->builds);
   }
+  static bool Heard(const World& w, Collider& c) {
+    return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), IsPhysics, w.impl_->builds);
+  }
   static const std::vector<Component*>& Listeners(const Collider& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider& other) {
     if (kind == ContactKind::Enter) c.OnTriggerEnter(other);
@@ -176,11 +179,11 @@ void PhysicsWorld3D::Impl::SweepTriggers() {
 
 void PhysicsWorld3D::Impl::BuildEvents() {
   ++builds;
-  pairs.Build([this](Collider& c) { return ContactSide::HasListeners(owner, c); },
+  pairs.Build([this](Collider& c) { return ContactSide::Heard(owner, c); },
               [](Pairs::Pair& p, ContactKind) {
                 if (!p.hasData) p.data = Snapshot{};
               },
-              true);
+              true, true);
 }
 
 void PhysicsWorld3D::DispatchContacts() {

@@ -20,6 +20,10 @@ class ContactListeners {
   // before the end of the frame, so after the first call of a pass only the counts need comparing.
   // Passes count from 1; a collider joining a world starts over, as that world counts its own.
   bool Refresh(const GameObject& own, const GameObject* body, Skip skip, uint64_t pass);
+  // The same where no game code can have run since the last call of the pass (building the pass's events).
+  bool RefreshQuiet(const GameObject& own, const GameObject* body, Skip skip, uint64_t pass) {
+    return pass == pass_ ? !list_.empty() : Refresh(own, body, skip, pass);
+  }
   void StartOver() { pass_ = 0; }
   // Alive for the whole pass in which they were listed.
   const std::vector<Component*>& List() const { return list_; }
@@ -34,9 +38,10 @@ class ContactListeners {
   static Stamp StampOf(const GameObject* object);
   static void Collect(const GameObject& object, Skip skip, std::vector<Component*>& out);
 
+  // The pass and the list first: building a pass's events reads only them.
+  uint64_t pass_ = 0;
   std::vector<Component*> list_;
   Stamp own_, body_;
-  uint64_t pass_ = 0;
 };
 
 }  // namespace engine

@@ -30,7 +30,6 @@ class ContactPairs {
     bool reported = false;  // an enter went out (or would have, had anyone listened)
     bool trigger = false;   // as last reported
     bool hasData = false;   // the world recorded `data` for this step's event
-    bool live = true;       // false once it ended or a side left the world
     // The contact as the step's event reports it.
     Snapshot data{};
   };
@@ -40,71 +39,79 @@ class ContactPairs {
     bool trigger;
   };
 
-  // The live pair of two colliders, made fresh when there is none.
+  // The live pair of two colliders, made fresh when there is none. Touch and Find tell the next build that the
+  // pair may have changed.
   Pair& Touch(Collider& x, Collider& y) {
     PairKey key = PairKey::Of(x.GetInstanceID(), y.GetInstanceID());
-    if (Pair* p = Lookup(key)) {
-      if (!p->live) Reset(*p, x, y);
-      return *p;
-    }
     uint32_t slot;
-    if (!free_.empty()) {
-      slot = free_.back();
-      free_.pop_back();
-    } else {
-      slot = static_cast<uint32_t>(slots_.size());
-      slots_.emplace_back();
+    if (!Lookup(key, slot)) {
+      if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+      } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+        state_.push_back(0);
+      }
+      slots_[slot].key = key;
+      added_.push_back({key, slot});
     }
+    if (!(state_[slot] & kLive)) Reset(slot, x, y);
+    MarkChanged(slot);
     Pair& p = slots_[slot];
-    p.key = key;
-    Reset(p, x, y);
-    added_.push_back({key, slot});
     // Kept short so that looking a pair up stays cheap when many start in one step.
     if (added_.size() >= kAddedLimit) Merge(false);
     return p;
   }
 
   Pair* Find(const PairKey& key) {
-    Pair* p = Lookup(key);
-    return p && p->live ? p : nullptr;
+    uint32_t slot;
+    if (!Lookup(key, slot) || !(state_[slot] & kLive)) return nullptr;
+    MarkChanged(slot);
+    return &slots_[slot];
   }
 
   // A collider left the world: its pairs end without events.
   void Forget(int64_t id) {
     for (const Entry& e : sorted_)
-      if (e.key.Has(id)) End(slots_[e.slot]);
+      if (e.key.Has(id)) End(e.slot);
     for (const Entry& e : added_)
-      if (e.key.Has(id)) End(slots_[e.slot]);
+      if (e.key.Has(id)) End(e.slot);
   }
 
   // Makes this step's events. heard(Collider&) says whether a side listens; fill(Pair&, ContactKind) sets `data`
   // for a solid pair's enter or stay. With perStep, `touching` counts this step's touches only and starts again
-  // from 0. A pair nobody hears keeps its state but makes no events.
+  // from 0. A pair nobody hears keeps its state but makes no events; when nobody in the world listens (anyHeard
+  // false) and counts carry over, only the pairs told of since the last build are looked at.
   template <class Heard, class Fill>
-  void Build(Heard&& heard, Fill&& fill, bool perStep) {
+  void Build(Heard&& heard, Fill&& fill, bool perStep, bool anyHeard) {
     events_.clear();
     Merge(true);
+    if (!perStep && !anyHeard) {
+      for (uint32_t slot : changed_) {
+        state_[slot] &= static_cast<uint8_t>(~kChanged);
+        if (state_[slot] & kLive) Unheard(slot, slots_[slot].touching > 0);
+      }
+      changed_.clear();
+      return;
+    }
+    for (uint32_t slot : changed_) state_[slot] &= static_cast<uint8_t>(~kChanged);
+    changed_.clear();
     for (size_t i = 0; i < sorted_.size(); ++i) {
       const Entry& e = sorted_[i];
       if (i + kAhead < sorted_.size()) Prefetch(&slots_[sorted_[i + kAhead].slot]);
+      if (!(state_[e.slot] & kLive)) continue;
       Pair& p = slots_[e.slot];
-      if (!p.live) continue;
       // Live pairs' colliders are alive and in the world: leaving it forgets them.
       Collider& a = *p.a.RawUnchecked();
       Collider& b = *p.b.RawUnchecked();
       bool now = p.touching > 0;
       if (perStep) p.touching = 0;
-      bool trigger = a.IsTrigger() || b.IsTrigger();
       if (!heard(a) && !heard(b)) {
-        if (now) {
-          p.reported = true;
-          p.trigger = trigger;
-          p.hasData = false;
-        } else {
-          End(p);
-        }
+        Unheard(e.slot, now);
         continue;
       }
+      bool trigger = a.IsTrigger() || b.IsTrigger();
       if (p.reported && now && trigger != p.trigger) {
         events_.push_back({e.slot, ContactKind::Exit, p.trigger});
         p.reported = false;
@@ -118,7 +125,7 @@ class ContactPairs {
         p.hasData = false;
       } else {
         if (p.reported) events_.push_back({e.slot, ContactKind::Exit, p.trigger});
-        End(p);
+        End(e.slot);
       }
     }
   }
@@ -142,6 +149,7 @@ class ContactPairs {
     PairKey key;
     uint32_t slot;
   };
+  enum : uint8_t { kLive = 1, kChanged = 2 };
   static constexpr size_t kAddedLimit = 32;
   // Pairs are walked in key order but stored as they came: fetched a few ahead.
   static constexpr size_t kAhead = 8;
@@ -150,28 +158,53 @@ class ContactPairs {
     __builtin_prefetch(reinterpret_cast<const char*>(p) + 64);
   }
 
-  static void Reset(Pair& p, Collider& x, Collider& y) {
+  void Reset(uint32_t slot, Collider& x, Collider& y) {
+    Pair& p = slots_[slot];
+    state_[slot] |= kLive;
     bool xFirst = x.GetInstanceID() < y.GetInstanceID();
     p.a = Ref<Collider>(xFirst ? x : y);
     p.b = Ref<Collider>(xFirst ? y : x);
     p.contact = nullptr;
     p.touching = 0;
     p.reported = p.trigger = p.hasData = false;
-    p.live = true;
   }
 
-  void End(Pair& p) {
-    p.live = false;
+  // A pair nobody hears: one that touches counts as reported, so that a listener added later hears it stay.
+  void Unheard(uint32_t slot, bool now) {
+    Pair& p = slots_[slot];
+    if (!now) {
+      End(slot);
+      return;
+    }
+    p.reported = true;
+    p.trigger = p.a.RawUnchecked()->IsTrigger() || p.b.RawUnchecked()->IsTrigger();
+    p.hasData = false;
+  }
+
+  void End(uint32_t slot) {
+    state_[slot] &= static_cast<uint8_t>(~kLive);
     ended_ = true;
   }
 
-  Pair* Lookup(const PairKey& key) {
+  void MarkChanged(uint32_t slot) {
+    if (state_[slot] & kChanged) return;
+    state_[slot] |= kChanged;
+    changed_.push_back(slot);
+  }
+
+  bool Lookup(const PairKey& key, uint32_t& slot) const {
     auto it = std::lower_bound(sorted_.begin(), sorted_.end(), key,
                                [](const Entry& e, const PairKey& k) { return e.key < k; });
-    if (it != sorted_.end() && it->key == key) return &slots_[it->slot];
+    if (it != sorted_.end() && it->key == key) {
+      slot = it->slot;
+      return true;
+    }
     for (const Entry& e : added_)
-      if (e.key == key) return &slots_[e.slot];
-    return nullptr;
+      if (e.key == key) {
+        slot = e.slot;
+        return true;
+      }
+    return false;
   }
 
   // The pairs made since into the sorted index; with dropDead, ended pairs leave it and free their slots.
@@ -181,13 +214,13 @@ class ContactPairs {
     merged_.clear();
     merged_.reserve(sorted_.size() + added_.size());
     auto keep = [&](const Entry& e) {
-      Pair& p = slots_[e.slot];
-      if (!dropDead || p.live) {
+      if (!dropDead || (state_[e.slot] & kLive)) {
         merged_.push_back(e);
         return;
       }
-      p.a = nullptr;
-      p.b = nullptr;
+      slots_[e.slot].a = nullptr;
+      slots_[e.slot].b = nullptr;
+      state_[e.slot] = 0;
       free_.push_back(e.slot);
     };
     size_t i = 0, j = 0;
@@ -203,6 +236,8 @@ class ContactPairs {
   }
 
   std::vector<Pair> slots_;
+  std::vector<uint8_t> state_;  // per slot: kLive, kChanged
+  std::vector<uint32_t> changed_;
   std::vector<uint32_t> free_;
   std::vector<Entry> sorted_;  // every slot in use, by key
   std::vector<Entry> added_;   // made since the last merge
