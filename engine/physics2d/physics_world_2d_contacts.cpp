@@ -68,7 +68,9 @@ void PhysicsWorld2D::CountContact(b2Contact& c, bool begins) {
   Collider2D& y = *OwnerOf(c.GetFixtureB());
   if (begins) {
     Pairs::Pair& p = pairs_.Touch(x, y);
-    if (p.touching++ == 0 && !p.reported && !c.GetFixtureA()->IsSensor() && !c.GetFixtureB()->IsSensor()) {
+    // Fixtures are sensors as their colliders are triggers (a change rebuilds them, ending their contacts).
+    p.isTrigger = c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor();
+    if (p.touching++ == 0 && !p.reported && !p.isTrigger) {
       // Velocities before the solver answers the contact.
       p.data = SnapshotOf(c, *p.a.RawUnchecked());
       p.hasData = true;

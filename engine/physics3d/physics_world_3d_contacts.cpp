@@ -66,8 +66,9 @@ struct PhysicsWorld3D::ContactSide {
   }
 };
 
-void PhysicsWorld3D::Impl::Touched(Collider& x, Collider& y, const Snapshot& s) {
+void PhysicsWorld3D::Impl::Touched(Collider& x, Collider& y, bool trigger, const Snapshot& s) {
   Pairs::Pair& p = pairs.Touch(x, y);
+  p.isTrigger = trigger;
   if (p.touching++ == 0) {
     p.data = s;
     p.hasData = true;
@@ -128,7 +129,7 @@ void PhysicsWorld3D::Impl::Record() {
       out.normal = aIs0 ? -V(cp.m_normalWorldOnB) : V(cp.m_normalWorldOnB);
       out.separation = cp.getDistance();
     }
-    if (s.count > 0) Touched(*c0, *c1, s);
+    if (s.count > 0) Touched(*c0, *c1, trigger, s);
   }
 }
 
@@ -171,6 +172,7 @@ void PhysicsWorld3D::Impl::SweepTriggers() {
       Pairs::Pair& p = pairs.Touch(*self, *other);
       if (p.touching == 0) {
         p.touching = 1;
+        p.isTrigger = true;
         p.hasData = false;
       }
     }
@@ -179,11 +181,13 @@ void PhysicsWorld3D::Impl::SweepTriggers() {
 
 void PhysicsWorld3D::Impl::BuildEvents() {
   ++builds;
+  bool anyHeard = std::any_of(owner.colliders_.begin(), owner.colliders_.end(),
+                              [this](Collider* c) { return ContactSide::Heard(owner, *c); });
   pairs.Build([this](Collider& c) { return ContactSide::Heard(owner, c); },
               [](Pairs::Pair& p, ContactKind) {
                 if (!p.hasData) p.data = Snapshot{};
               },
-              true, true);
+              true, anyHeard);
 }
 
 void PhysicsWorld3D::DispatchContacts() {

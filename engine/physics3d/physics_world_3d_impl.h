@@ -143,7 +143,7 @@ struct PhysicsWorld3D::Impl {
   // Contacts (physics_world_3d_contacts.cpp): the step's touching pairs, read between collision detection and
   // the solver, continuous bodies' passes through thin triggers, and the events they make.
   void Record();
-  void Touched(Collider& x, Collider& y, const Snapshot& s);
+  void Touched(Collider& x, Collider& y, bool trigger, const Snapshot& s);
   void SweepTriggers();
   void BuildEvents();
 

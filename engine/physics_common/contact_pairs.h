@@ -29,6 +29,7 @@ class ContactPairs {
     int touching = 0;
     bool reported = false;  // an enter went out (or would have, had anyone listened)
     bool trigger = false;   // as last reported
+    bool isTrigger = false;  // a side is a trigger, as the world saw the pair touch
     bool hasData = false;   // the world recorded `data` for this step's event
     // The contact as the step's event reports it.
     Snapshot data{};
@@ -82,7 +83,7 @@ class ContactPairs {
   // Makes this step's events. heard(Collider&) says whether a side listens; fill(Pair&, ContactKind) sets `data`
   // for a solid pair's enter or stay. With perStep, `touching` counts this step's touches only and starts again
   // from 0. A pair nobody hears keeps its state but makes no events; when nobody in the world listens (anyHeard
-  // false) and counts carry over, only the pairs told of since the last build are looked at.
+  // false), no collider is read, and when counts carry over only the pairs told of since the last build are.
   template <class Heard, class Fill>
   void Build(Heard&& heard, Fill&& fill, bool perStep, bool anyHeard) {
     events_.clear();
@@ -102,16 +103,14 @@ class ContactPairs {
       if (i + kAhead < sorted_.size()) Prefetch(&slots_[sorted_[i + kAhead].slot]);
       if (!(state_[e.slot] & kLive)) continue;
       Pair& p = slots_[e.slot];
-      // Live pairs' colliders are alive and in the world: leaving it forgets them.
-      Collider& a = *p.a.RawUnchecked();
-      Collider& b = *p.b.RawUnchecked();
       bool now = p.touching > 0;
       if (perStep) p.touching = 0;
-      if (!heard(a) && !heard(b)) {
+      // Live pairs' colliders are alive and in the world: leaving it forgets them.
+      if (!anyHeard || (!heard(*p.a.RawUnchecked()) && !heard(*p.b.RawUnchecked()))) {
         Unheard(e.slot, now);
         continue;
       }
-      bool trigger = a.IsTrigger() || b.IsTrigger();
+      bool trigger = p.isTrigger;
       if (p.reported && now && trigger != p.trigger) {
         events_.push_back({e.slot, ContactKind::Exit, p.trigger});
         p.reported = false;
@@ -166,7 +165,7 @@ class ContactPairs {
     p.b = Ref<Collider>(xFirst ? y : x);
     p.contact = nullptr;
     p.touching = 0;
-    p.reported = p.trigger = p.hasData = false;
+    p.reported = p.trigger = p.isTrigger = p.hasData = false;
   }
 
   // A pair nobody hears: one that touches counts as reported, so that a listener added later hears it stay.
@@ -177,7 +176,7 @@ class ContactPairs {
       return;
     }
     p.reported = true;
-    p.trigger = p.a.RawUnchecked()->IsTrigger() || p.b.RawUnchecked()->IsTrigger();
+    p.trigger = p.isTrigger;
     p.hasData = false;
   }
 

@@ -458,3 +458,22 @@ TEST_F(Physics2DTest, AListenerAddedToATouchingPairHearsItStayNotEnter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, GroundTurnedTriggerUnderARestingBallEndsTheCollisionAndStartsTheTrigger) {
+  auto& ground = Ground();
+  auto& ball = Ball("ball", {0, 1});
+  ball.AddComponent<ContactLog2D>(log);
+  rt.RunFrames(30);
+  EXPECT_EQ(Take().size(), 1u);  // landed
+  ground.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+  rt.RunFrames(60);
+  Lines got = Take();
+  ASSERT_EQ(got.size(), 3u) << ::testing::PrintToString(got);
+  EXPECT_EQ(got[0].rfind("ball:CollisionExit:ground@", 0), 0u);
+  EXPECT_EQ(got[1].rfind("ball:TriggerEnter:ground@", 0), 0u);
+  EXPECT_EQ(got[2].rfind("ball:TriggerExit:ground@", 0), 0u);  // fell through
+}
+
+}  // namespace
