@@ -40,6 +40,15 @@ class ContactPairs {
     bool trigger;
   };
 
+  // Room for a scene's usual few pairs from the start, so that its first contacts need no growing.
+  ContactPairs() {
+    for (auto* v : {&sorted_, &merged_, &added_}) v->reserve(kUsual);
+    for (auto* v : {&changed_, &free_}) v->reserve(kUsual);
+    slots_.reserve(kUsual);
+    state_.reserve(kUsual);
+    events_.reserve(kUsual);
+  }
+
   // The live pair of two colliders, made fresh when there is none. Touch and Find tell the next build that the
   // pair may have changed.
   Pair& Touch(Collider& x, Collider& y) {
@@ -150,6 +159,7 @@ class ContactPairs {
   };
   enum : uint8_t { kLive = 1, kChanged = 2 };
   static constexpr size_t kAddedLimit = 32;
+  static constexpr size_t kUsual = 64;
   // Pairs are walked in key order but stored as they came: fetched a few ahead.
   static constexpr size_t kAhead = 8;
   static void Prefetch(const Pair* p) {
