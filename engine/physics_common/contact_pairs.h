@@ -27,10 +27,10 @@ class ContactPairs {
     const void* contact = nullptr;
     // Touching contacts between the two, as the world counts them.
     int touching = 0;
-    bool reported = false;  // an enter went out (or would have, had anyone listened)
-    bool trigger = false;   // as last reported
+    bool reported = false;   // an enter went out (or would have, had anyone listened)
+    bool trigger = false;    // as last reported
     bool isTrigger = false;  // a side is a trigger, as the world saw the pair touch
-    bool hasData = false;   // the world recorded `data` for this step's event
+    bool hasData = false;    // the world recorded `data` for this step's event
     // The contact as the step's event reports it.
     Snapshot data{};
   };
