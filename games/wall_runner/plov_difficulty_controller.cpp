@@ -5,7 +5,8 @@
 #include "games/wall_runner/plov_score_system.h"
 
 float Plov_DifficultyController::TimeScaleFor(int score) {
-  return static_cast<float>(1 + (static_cast<double>(score) / SCORE_DELAY) * static_cast<double>(MULT));
+  // In double: a score of 9,600 gives exactly the top, 2.6, and the next step is above it.
+  return static_cast<float>(1 + (static_cast<double>(score) / SCORE_DELAY) * MULT);
 }
 
 void Plov_DifficultyController::Init() { timeScaleRoutine = StartCoroutine(RaiseTimeScale()); }

@@ -7,8 +7,8 @@
 // Raises the global time scale with the player's score, which speeds up the whole world.
 class Plov_DifficultyController : public engine::MonoBehaviour {
  public:
-  static constexpr float MULT = 0.001f;
-  static constexpr float SCORE_DELAY = 6;
+  static constexpr double MULT = 0.001;
+  static constexpr double SCORE_DELAY = 6;
   static constexpr float MAX_TIME = 2.6f;
   // Its playback speed follows the time scale.
   engine::Ref<engine::ParticleSystem> wind;

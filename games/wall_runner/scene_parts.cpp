@@ -36,8 +36,9 @@ Plov_Trigger& AddTrigger(engine::GameObject& obj, engine::Vector2 size) {
 }
 
 void AddMovingBody(engine::GameObject& obj) {
-  auto& body = obj.AddComponent<engine::Rigidbody2D>();
-  body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+  // A static body follows its transform into the world and is never written back, so a track moving under it
+  // cannot pull it out of place.
+  obj.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
 }
 
 }  // namespace wall_parts

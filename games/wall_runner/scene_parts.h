@@ -17,7 +17,7 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& obj, const std::string& pi
                                   int sortingOrder = 0);
 // A trigger area that reports the player's entry.
 Plov_Trigger& AddTrigger(engine::GameObject& obj, engine::Vector2 size);
-// A body moved by code (tweens) that carries its own trigger, so moving it never rebuilds its shape.
+// A body of its own for a thing moved by code (tweens) on the track, so moving it never rebuilds its shape.
 void AddMovingBody(engine::GameObject& obj);
 
 }  // namespace wall_parts
