@@ -40,7 +40,9 @@ bool WallRunnerAutoplay::Resolve() {
       track_ = &t->transform;
       // What a person learns to tell apart on the track, by how it looks; only what shows is read later.
       watched_.clear();
-      for (engine::Transform* chunk : t->transform.Children())
+      chunks_.clear();
+      for (engine::Transform* chunk : t->transform.Children()) {
+        const size_t from = watched_.size();
         for (auto* obj : chunk->gameObject.GetComponentsInChildren<engine::Transform>(true)) {
           const std::string& name = obj->gameObject.name;
           if (name == n::kSpike || name == n::kThrower || name == n::kRock || name == n::kDropper)
@@ -48,6 +50,8 @@ bool WallRunnerAutoplay::Resolve() {
           else if (name == n::kShield)
             watched_.push_back({&obj->gameObject, Kind::Shield});
         }
+        chunks_.push_back({&chunk->gameObject, from, watched_.size()});
+      }
       seen_.reserve(watched_.size());
     }
   if (engine::GameObject* canvas = engine::GameObject::Find(n::kCanvas)) {
@@ -79,21 +83,27 @@ void WallRunnerAutoplay::Look() {
 
   const float py = player_->Position().y;
   seen_.clear();
-  for (Watched& w : watched_) {
-    engine::GameObject* obj = w.object.Get();
-    if (!obj || !obj->ActiveInHierarchy()) {
-      w.lastFrame = -1;
-      continue;
-    }
-    const engine::Vector3 p = obj->transform.Position();
-    // What moves on the track (a thrown rock, a sliding monkey) comes closer by its own motion too.
-    const float onTrack = p.y - trackY;
-    float own = 0;
-    if (w.lastFrame == frame - 1 && dt > 0) own = (w.lastY - onTrack) / dt;
-    w.lastY = onTrack;
-    w.lastFrame = frame;
-    seen_.push_back({p.y - py, worldSpeed_ + own, SideOf(p.x), w.kind});
+  for (const ChunkWatch& c : chunks_) {
+    engine::GameObject* chunk = c.chunk.Get();
+    if (!chunk || !chunk->ActiveInHierarchy()) continue;
+    for (size_t i = c.from; i < c.to; ++i) See(watched_[i], frame, dt, trackY, py);
   }
+}
+
+void WallRunnerAutoplay::See(Watched& w, int64_t frame, float dt, float trackY, float py) {
+  engine::GameObject* obj = w.object.Get();
+  if (!obj || !obj->ActiveInHierarchy()) {
+    w.lastFrame = -1;
+    return;
+  }
+  const engine::Vector3 p = obj->transform.Position();
+  // What moves on the track (a thrown rock, a sliding monkey) comes closer by its own motion too.
+  const float onTrack = p.y - trackY;
+  float own = 0;
+  if (w.lastFrame == frame - 1 && dt > 0) own = (w.lastY - onTrack) / dt;
+  w.lastY = onTrack;
+  w.lastFrame = frame;
+  seen_.push_back({p.y - py, worldSpeed_ + own, SideOf(p.x), w.kind});
 }
 
 bool WallRunnerAutoplay::DangerAhead(int wall, float horizon) const {

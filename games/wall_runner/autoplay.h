@@ -44,6 +44,7 @@ class WallRunnerAutoplay : public engine::MonoBehaviour {
 
   bool Resolve();
   void Look();
+  void See(Watched& w, int64_t frame, float dt, float trackY, float py);
   int32_t ShownScore() const;
   bool WallIsClearForLanding(int wall, float leapSeconds) const;
   bool DangerAhead(int wall, float horizon) const;
@@ -54,7 +55,13 @@ class WallRunnerAutoplay : public engine::MonoBehaviour {
   engine::Ref<engine::Transform> track_;
   engine::Ref<engine::GameObject> tapToPlay_;
   engine::Ref<engine::Text> scoreLabel_;
+  // What each chunk shows, by chunk: a chunk off the track shows nothing.
+  struct ChunkWatch {
+    engine::Ref<engine::GameObject> chunk;
+    size_t from, to;
+  };
   std::vector<Watched> watched_;
+  std::vector<ChunkWatch> chunks_;
   std::vector<Seen> seen_;
   float worldSpeed_ = 0;
   float lastTrackY_ = 0;
