@@ -17,6 +17,7 @@
 #include "games/wall_runner/plov_parallax.h"
 #include "games/wall_runner/plov_parallax_object.h"
 #include "games/wall_runner/plov_projectile.h"
+#include "games/wall_runner/plov_projectile_bounce.h"
 #include "games/wall_runner/plov_red_gem.h"
 #include "games/wall_runner/plov_shield_bonus.h"
 #include "games/wall_runner/plov_trigger.h"
@@ -73,6 +74,33 @@ Plov_Projectile& Rock(GameObject& owner, int index) {
   return projectile;
 }
 
+// A rock that zigzags down its wall through points of its own, one leg after another.
+Plov_SpawnProjectile ZigzagVolley(GameObject& owner, Transform& spawn, int& rocks, float wall) {
+  auto& projectile = Child(owner, "Rock" + std::to_string(rocks++)).AddComponent<Plov_Projectile_Bounce>();
+  GameObject& body = Child(owner, n::kRock);
+  AddSprite(body, "rock", {v::kRockSize, v::kRockSize}, 2);
+  projectile.trigger = &AddTrigger(body, {v::kRockSize, v::kRockSize});
+  AddMovingBody(body);
+  projectile.bodyProjectile = &body.transform;
+  Plov_PointsMove& zigzag = projectile.pointsMover;
+  zigzag.moveObj = &body.transform;
+  zigzag.movePoints.emplace_back(&spawn);
+  zigzag.moveParams.push_back({0, 0});
+  // Down its wall, swaying a little inward and back twice, in legs of equal time.
+  const float inward = -wall * v::kExtraRockSideStep * 2;
+  const int legs = 4;
+  for (int i = 1; i <= legs; ++i) {
+    const float x = (i % 2 == 1) ? inward : 0;
+    zigzag.movePoints.emplace_back(&Child(owner, "Zigzag", {x, -v::kRockDrop * static_cast<float>(i) / legs, 0}).transform);
+    zigzag.moveParams.push_back({v::kRockSeconds / legs, 0});
+  }
+  Plov_SpawnProjectile set;
+  set.spawnPoint = &spawn;
+  set.projectile.emplace_back(&projectile);
+  set.pointToFly.emplace_back(zigzag.movePoints.back());
+  return set;
+}
+
 Plov_SpawnProjectile Volley(GameObject& owner, Transform& spawn, int& rocks, float side) {
   Plov_SpawnProjectile set;
   set.spawnPoint = &spawn;
@@ -108,7 +136,7 @@ Plov_Enemy& BuildThrower(GameObject& root, Hazard kind, Vector3 at) {
   if (auto* triple = dynamic_cast<Plov_AttackEnemyAdditionalProjectile*>(&enemy)) {
     triple->attacksAdditional.push_back(Volley(owner, spawn, rocks, -v::kExtraRockSideStep));
     triple->attacksAdditional.push_back(Volley(owner, spawn, rocks, v::kExtraRockSideStep));
-    triple->predictAttacksAdditional.push_back(Volley(owner, spawn, rocks, v::kExtraRockSideStep));
+    triple->predictAttacksAdditional.push_back(ZigzagVolley(owner, spawn, rocks, at.x > 0 ? 1.0f : -1.0f));
   }
   return enemy;
 }

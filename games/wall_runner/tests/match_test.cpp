@@ -75,6 +75,7 @@ TEST_F(WallRunnerMatchEnd, AChallengeEndsOnceWithTheRunsScoreAfterTheDeathDelay)
   EXPECT_EQ(events.size(), sent);
   EXPECT_EQ(Game().gameState, GameState::IN_GAME);
   EXPECT_EQ(Scores().Score(), score);
+  EXPECT_FALSE(Hub().MainUI()->buttonRestart->gameObject.ActiveSelf());  // the scene asks for no restart button
   // Nothing went to the backend.
   for (const auto& line : trace) EXPECT_EQ(line.find("[VAZ SDK]"), std::string::npos) << line;
 }

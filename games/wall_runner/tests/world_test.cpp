@@ -1,5 +1,6 @@
 // The wall-jump runner's world in a loaded scene: the first press, taps, the chunk stream and its pools, gems and
 // the boost, hits on leaping or protected players, the enemies, the intro and the camera fit.
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +15,14 @@
 #include "games/wall_runner/plov_chunk_movement_system.h"
 #include "games/wall_runner/plov_enemy_stay.h"
 #include "games/wall_runner/plov_input_controller.h"
+#include "games/wall_runner/plov_difficulty_controller.h"
 #include "games/wall_runner/plov_movable_enemy.h"
+#include "games/wall_runner/plov_parallax.h"
+#include "games/wall_runner/plov_parallax_object.h"
+#include "games/wall_runner/plov_points_move.h"
+#include "games/wall_runner/plov_projectile_bounce.h"
+#include "games/wall_runner/plov_setting_controller.h"
+#include "games/wall_runner/scene_parts.h"
 #include "games/wall_runner/plov_projectile.h"
 #include "games/wall_runner/plov_red_gem_bonus_controller.h"
 #include "games/wall_runner/plov_trigger.h"
@@ -403,6 +411,133 @@ TEST_F(WallRunnerWorld, TheSlidingMonkeyStartsOncePerPassWithItsWarning) {
   EXPECT_NEAR(dropper.bodyEnemy->LocalPosition().y, -v::kDropperDrop, 1e-3);
   chunk->Reuse();  // the next pass arms it again
   EXPECT_TRUE(dropper.triggerToStartMove->Enabled());
+}
+
+TEST_F(WallRunnerWorld, MoversGoWhereTheirPointsSayInTheRealTimeTheirDurationsSay) {
+  StartRun();
+  HoldTrack();
+  // The time scale is held where a test puts it.
+  Plov_DifficultyController& time = *Hub().timeController;
+  time.StopCoroutine(time.timeScaleRoutine);
+  engine::GameObject& root = engine::GameObject::Create("Movers");
+  engine::Transform& obj = wall_parts::Child(root, "Moved").transform;
+  engine::Transform& a = wall_parts::Child(root, "A", {1, 0, 0}).transform;
+  engine::Transform& b = wall_parts::Child(root, "B", {1, -2, 0}).transform;
+  Plov_TwoPointMove mover;
+  mover.moveObj = &obj;
+  mover.points = {&a, &b};
+  mover.param = {1.6f, 0};
+  mover.StopMove();  // never started: nothing happens
+  auto y = [&] { return obj.LocalPosition().y; };
+  // Real seconds until the moved object gets within a hair of a height.
+  auto secondsUntil = [&](float height) {
+    const double from = rt.time.RealtimeSinceStartup();
+    RunUntil([&] { return std::abs(y() - height) < 1e-3f; }, 5);
+    return rt.time.RealtimeSinceStartup() - from;
+  };
+  // A frame to start, a frame for the tween's first step.
+  const double slack = rt.Step() * 2.5;
+
+  struct Case {
+    float timeScale;
+    bool repeat;
+  } cases[] = {{1, false}, {2, false}, {1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale << (c.repeat ? ", back and forth" : ""));
+    rt.time.SetTimeScale(c.timeScale);
+    mover.repeatMove = c.repeat;
+    mover.StartMove();
+    EXPECT_FALSE(obj.gameObject.ActiveSelf());  // hidden while it waits
+    // A leg of 1.6 takes 1 s of real time, whatever the scale.
+    EXPECT_NEAR(secondsUntil(-2), 1, slack);
+    EXPECT_TRUE(obj.gameObject.ActiveSelf());
+    if (c.repeat) {
+      // The way back is not made up for the scale: 1.6 s; then out again.
+      EXPECT_NEAR(secondsUntil(0), 1.6, slack);
+      EXPECT_NEAR(secondsUntil(-2), 1, slack);
+    } else {
+      rt.RunSeconds(2);
+      EXPECT_FLOAT_EQ(y(), -2);  // it stays at the second point
+    }
+    mover.StopMove();
+  }
+  rt.time.SetTimeScale(1);
+
+  // Through points, once; a single point shows the object there and goes nowhere.
+  Plov_PointsMove path;
+  path.moveObj = &obj;
+  path.movePoints = {&a, &b, &a};
+  path.moveParams = {{0, 0}, {1.6f, 0}, {0.8f, 0}};
+  path.StartMove();
+  EXPECT_NEAR(secondsUntil(-2), 1, slack);
+  EXPECT_NEAR(secondsUntil(0), 0.5, slack);
+  rt.RunSeconds(1);
+  EXPECT_FLOAT_EQ(y(), 0);
+  path.movePoints = {&b};
+  path.moveParams = {{0, 0}};
+  path.StartMove();
+  rt.RunSeconds(1);
+  EXPECT_TRUE(obj.gameObject.ActiveSelf());
+  EXPECT_FLOAT_EQ(y(), -2);
+}
+
+TEST_F(WallRunnerWorld, TheZigzagRockFliesItsPointsDownItsWall) {
+  StartRun();
+  HoldTrack();
+  Plov_AttackEnemyAdditionalProjectile& triple = First<Plov_AttackEnemyAdditionalProjectile>();
+  OnTrack(triple);
+  Plov_Projectile_Bounce* zigzag = nullptr;
+  for (auto& set : triple.predictAttacksAdditional)
+    for (auto& p : set.projectile) zigzag = dynamic_cast<Plov_Projectile_Bounce*>(p.Get());
+  ASSERT_NE(zigzag, nullptr);
+  triple.predictAttacksAdditional[0].Init();
+  const float side = triple.transform.Position().x > 0 ? -1.0f : 1.0f;
+  // Each leg lasts its share of the design time over 1.6, in real seconds: inward at the end of the first.
+  const double leg = v::kRockSeconds / 4 / 1.6;
+  float farthest = 0;
+  double at = 0;
+  const double from = rt.time.RealtimeSinceStartup();
+  for (int i = 0; i < 60; ++i) {
+    rt.Tick();
+    const float x = zigzag->bodyProjectile->LocalPosition().x * side;
+    if (x > farthest) farthest = x, at = rt.time.RealtimeSinceStartup() - from;
+  }
+  EXPECT_NEAR(farthest, v::kExtraRockSideStep * 2, 1e-3);
+  EXPECT_NEAR(at, leg, rt.Step() * 2.5);
+  rt.RunSeconds(leg * 4);
+  EXPECT_NEAR(zigzag->bodyProjectile->LocalPosition().y, -v::kRockDrop, 1e-3);
+  EXPECT_NEAR(zigzag->bodyProjectile->LocalPosition().x, 0, 1e-3);
+}
+
+TEST_F(WallRunnerWorld, BackgroundsArePacedByTheBiomeSwitchAndStopAtTheDeath) {
+  StartRun();
+  HoldTrack();
+  Plov_ChunkManager& chunks = Chunks();
+  Plov_Parallax& first = *chunks.settingPool[0].parallaxEffect;
+  Plov_Parallax& second = *chunks.settingPool[1].parallaxEffect;
+  // Started at the first press, before any score: the standard pace.
+  for (auto& layer : first.backgroundObjects) {
+    EXPECT_FLOAT_EQ(layer->duration, first.standartTime);
+    EXPECT_TRUE(layer->tweenPath.IsActive());
+  }
+  Scores().MovewmentScore.SetValue(201);
+  chunks.settingPool[0].transitionChunk->OnNextChunkSpawn.Invoke();
+  for (auto& layer : second.backgroundObjects) EXPECT_FLOAT_EQ(layer->duration, second.minusTime + 0.5f + 0.2f);
+  chunks.settingPool[0].transitionChunk->OnMoveBack.Invoke();
+  Plov_ParallaxObject& back = *first.background->GetComponent<Plov_ParallaxObject>();
+  EXPECT_FLOAT_EQ(back.duration, back.multDura);
+  EXPECT_TRUE(back.tweenPath.IsActive());
+  Plov_Chunk& end = *chunks.settingPool[0].transitionChunk;
+  end.OnDespawn.Invoke(&end);
+  EXPECT_TRUE(second.background->gameObject.ActiveSelf());
+  EXPECT_FALSE(first.background->gameObject.ActiveSelf());
+  EXPECT_FALSE(end.gameObject.ActiveSelf());
+  bool killed = false;
+  Hub().KillPlayer(killed, true);
+  for (Plov_Parallax* p : {&first, &second}) {
+    for (auto& layer : p->backgroundObjects) EXPECT_FALSE(layer->tweenPath.IsActive());
+    EXPECT_FALSE(p->background->GetComponent<Plov_ParallaxObject>()->tweenPath.IsActive());
+  }
 }
 
 // Decided: the intro's tweens end with it, so no late arrival runs a step on the ended intro.
