@@ -19,6 +19,8 @@ constexpr float kContact = v::kHazardSize / 2 + v::kPlayerRadius + 0.1f;
 constexpr float kLookAheadSeconds = 0.45f;
 // After landing the monkey needs this long before it could leave again.
 constexpr float kStaySeconds = 0.12f;
+// How long a look stays in mind to tell how fast something moves.
+constexpr float kMemorySeconds = 0.25f;
 // How much of each new look at the track's pace counts.
 constexpr float kSpeedSmoothing = 0.2f;
 // Something that seems to stand still is treated as coming slowly closer.
@@ -71,38 +73,41 @@ int32_t WallRunnerAutoplay::ShownScore() const {
   return value;
 }
 
-void WallRunnerAutoplay::Look() {
-  engine::Runtime& rt = engine::Rt();
-  const int64_t frame = rt.time.FrameCount();
-  const float dt = rt.time.UnscaledDeltaTime();
+void WallRunnerAutoplay::FollowTrack() {
+  const float dt = engine::Rt().time.UnscaledDeltaTime();
   const float trackY = track_->Position().y;
   // The track's pace, as an eye takes it in: smoothed over a few frames.
   if (trackSeen_ && dt > 0) worldSpeed_ += (((lastTrackY_ - trackY) / dt) - worldSpeed_) * kSpeedSmoothing;
   lastTrackY_ = trackY;
   trackSeen_ = true;
+}
 
+void WallRunnerAutoplay::Look() {
+  const float now = engine::Rt().time.UnscaledTime();
   const float py = player_->Position().y;
   seen_.clear();
   for (const ChunkWatch& c : chunks_) {
     engine::GameObject* chunk = c.chunk.Get();
     if (!chunk || !chunk->ActiveInHierarchy()) continue;
-    for (size_t i = c.from; i < c.to; ++i) See(watched_[i], frame, dt, trackY, py);
+    for (size_t i = c.from; i < c.to; ++i) See(watched_[i], now, py);
   }
 }
 
-void WallRunnerAutoplay::See(Watched& w, int64_t frame, float dt, float trackY, float py) {
+void WallRunnerAutoplay::See(Watched& w, float now, float py) {
   engine::GameObject* obj = w.object.Get();
   if (!obj || !obj->ActiveInHierarchy()) {
-    w.lastFrame = -1;
+    w.lastSeen = -1;
     return;
   }
   const engine::Vector3 p = obj->transform.Position();
-  // What moves on the track (a thrown rock, a sliding monkey) comes closer by its own motion too.
-  const float onTrack = p.y - trackY;
+  // What moves on the track (a thrown rock, a sliding monkey) comes closer by its own motion too, as seen over the
+  // last moment it was watched.
+  const float onTrack = p.y - lastTrackY_;
   float own = 0;
-  if (w.lastFrame == frame - 1 && dt > 0) own = (w.lastY - onTrack) / dt;
+  if (w.lastSeen >= 0 && now > w.lastSeen && now - w.lastSeen < kMemorySeconds)
+    own = (w.lastY - onTrack) / (now - w.lastSeen);
   w.lastY = onTrack;
-  w.lastFrame = frame;
+  w.lastSeen = now;
   seen_.push_back({p.y - py, worldSpeed_ + own, SideOf(p.x), w.kind});
 }
 
@@ -158,7 +163,7 @@ void WallRunnerAutoplay::Update() {
     return;
   }
 
-  Look();
+  FollowTrack();
   const float x = player_->Position().x;
   const bool onWall = std::fabs(x) >= v::kWallX - 0.02f;
   const int wall = onWall ? SideOf(x) : 0;
@@ -166,8 +171,10 @@ void WallRunnerAutoplay::Update() {
     leapSeconds_ = now - leapStartedAt_;
     leapStartedAt_ = -1;
   }
+  // Nothing to decide in mid-leap, right after a tap, or once the player has stopped playing.
   if (wall == 0 || framesSinceTap_ <= 2) return;
   if (stopAfterScore >= 0 && ShownScore() >= stopAfterScore) return;
+  Look();
 
   // Until a leap has been seen, the design's own leap time at the normal pace.
   const float leap = leapSeconds_ > 0 ? leapSeconds_ : v::kTimeToJump;

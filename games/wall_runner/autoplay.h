@@ -32,8 +32,8 @@ class WallRunnerAutoplay : public engine::MonoBehaviour {
   struct Watched {
     engine::Ref<engine::GameObject> object;
     Kind kind;
-    float lastY = 0;
-    int64_t lastFrame = -1;
+    float lastY = 0;      // height above the track when last seen
+    float lastSeen = -1;  // real time of that look, -1: not in sight
   };
   struct Seen {
     float dy;       // height above the monkey
@@ -43,8 +43,9 @@ class WallRunnerAutoplay : public engine::MonoBehaviour {
   };
 
   bool Resolve();
+  void FollowTrack();
   void Look();
-  void See(Watched& w, int64_t frame, float dt, float trackY, float py);
+  void See(Watched& w, float now, float py);
   int32_t ShownScore() const;
   bool WallIsClearForLanding(int wall, float leapSeconds) const;
   bool DangerAhead(int wall, float horizon) const;

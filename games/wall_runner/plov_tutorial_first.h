@@ -105,7 +105,6 @@ class Plov_TutorialFirst : public engine::MonoBehaviour {
   void Show(engine::Transform* t, bool state);
   void GrowBadge(engine::Transform* badge, engine::Vector3 scale, float seconds);
   void PulseFinger();
-  void ResetCast();
   void KillCastTweens();
   void SetBackgroundSpeed(float speed);
   static engine::Vector3 LocalOf(const engine::Ref<engine::Transform>& point);

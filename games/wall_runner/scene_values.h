@@ -53,15 +53,16 @@ inline constexpr float kChunkHeight = 10;
 inline constexpr float kRowSpacing = 2.5f;
 inline constexpr float kFirstRowY = 1.25f;
 inline constexpr int kRowsPerChunk = 4;
-// The spawn trigger sits 1 unit above the player's line when the chunk is the lowest one on screen, so the next
-// chunk is placed while the one after it is still above the view. The despawn trigger lies 3 units above the top,
-// so a chunk goes once its top is below the view.
-inline constexpr float kSpawnTriggerY = 3.5f;
+// The spawn trigger sits on the chunk's top: when the top reaches the player's line, the chunk after next is
+// placed 2.5 units above the view (1.5 on the widened view of tall screens), so the track holds two or three chunks
+// and never more than it must. The despawn trigger lies 3 units above the top, so a chunk goes once its top is below
+// the view.
+inline constexpr float kSpawnTriggerY = 10;
 inline constexpr float kDespawnTriggerY = 13;
 inline constexpr float kTriggerBandHeight = 0.4f;
 inline constexpr float kTriggerBandWidth = 6;
-// With those triggers at most three drawn chunks are on the track at once (one passing below the player, the
-// current one, the next); each biome's pool holds four, one more than the track can take from it.
+// With those triggers at most three drawn chunks are on the track at once (the one the player is leaving, the next,
+// the one just placed); each biome's pool holds four, one more than the track can take from it.
 inline constexpr int kChunksOnTrack = 3;
 inline constexpr int kChunksPerBiome = 4;
 static_assert(kChunksPerBiome > kChunksOnTrack, "a biome's pool must hold more chunks than the track");
