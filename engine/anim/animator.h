@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 
 namespace engine {
 
@@ -94,7 +95,7 @@ class Animator : public Behaviour {
   bool rebindOnEnable_ = false;
   int epoch_ = 0;  // counts state entries
   static constexpr size_t kUsualParameters = 8;
-  std::vector<Param> params_;
+  RecycledVector<Param> params_;  // animators are spawned with the objects they move
 };
 
 }  // namespace engine
