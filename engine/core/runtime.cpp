@@ -380,6 +380,7 @@ void Runtime::DestroyObjectNow(GameObject& obj) {
   };
   if (Transform* parent = obj.transform.Parent(); parent && parent->IsAlive()) std::erase(parent->children_, &obj.transform);
   obj.transform.parent_ = nullptr;
+  obj.transform.Touch();
   Walk::Run(*this, obj);
   anyObjectDied_ = true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +17,25 @@ class Transform final : public Component {
   Transform();
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Touch();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Touch();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 p);
@@ -76,13 +89,28 @@ class Transform final : public Component {
   // Depth-first through the subtree, this one included.
   Transform* FindDeep(std::string_view name);
 
+  // Change stamps, so that whoever mirrors world poses (the physics worlds) looks again only at what may have
+  // moved. Every write to a transform's own values or parent takes the next tick of one clock that only counts up
+  // (the engine runs on one thread); a world pose cannot have changed since a tick when no transform on its path
+  // to the root was written after it.
+  static uint64_t ChangeClock() { return changeClock_; }
+  bool ChangedSince(uint64_t tick) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changedAt_ > tick) return true;
+    return false;
+  }
+
  private:
+  void Touch() { changedAt_ = ++changeClock_; }
+  inline static uint64_t changeClock_ = 0;
+
   friend class GameObject;
   friend class Runtime;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  uint64_t changedAt_ = ++changeClock_;
   ChildList children_;
 };
 

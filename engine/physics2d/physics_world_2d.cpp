@@ -116,7 +116,8 @@ void PhysicsWorld2D::ShapeChanged(Collider2D& c) {
 }
 
 void PhysicsWorld2D::MarkSubtreeDirty(Rigidbody2D& body) {
-  for (Collider2D* c : body.gameObject.GetComponentsInChildren<Collider2D>(true))
+  body.gameObject.GetComponentsInChildren<Collider2D>(subtree_, true);
+  for (Collider2D* c : subtree_)
     if (c->world_ == this) ShapeChanged(*c);
 }
 

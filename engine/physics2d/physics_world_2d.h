@@ -102,6 +102,8 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<b2Fixture*> queryFixtures_;
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
+  // Reused by MarkSubtreeDirty.
+  std::vector<Collider2D*> subtree_;
   // Colliders used by an effector: without any, contacts need no one-way checks.
   int effectorColliders_ = 0;
   const CollisionMatrix* matrix_ = nullptr;

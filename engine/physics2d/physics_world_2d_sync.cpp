@@ -127,6 +127,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
   rb.syncedAngle_ = def.angle;
   rb.syncedPosition_ = p;
   rb.syncedRotation_ = q;
+  rb.syncedAt_ = Transform::ChangeClock();
   rb.massDirty_ = true;
 }
 
@@ -185,6 +186,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     c.syncedPosition_ = wp;
     c.syncedRotation_ = wq;
   }
+  c.syncedAt_ = Transform::ChangeClock();
   FixtureSink sink(*c.body_, c, c.builtScale_, rel, c.fixtures_);
   c.BuildShapes(sink);
   if (c.ownBody_)
@@ -227,6 +229,8 @@ void PhysicsWorld2D::Sync() {
 
   // Transforms moved by code since the last step are teleports.
   for (Rigidbody2D* b : bodies_) {
+    if (!b->transform.ChangedSince(b->syncedAt_)) continue;
+    b->syncedAt_ = Transform::ChangeClock();
     Vector3 p = b->transform.Position();
     Quaternion q = b->transform.Rotation();
     if (!Same(p, b->syncedPosition_) || !Same(q, b->syncedRotation_)) {
@@ -240,15 +244,20 @@ void PhysicsWorld2D::Sync() {
   }
   for (Collider2D* c : colliders_) {
     if (c->shapeDirty_) continue;
-    Vector3 ls = c->transform.LossyScale();
-    if (ls.x != c->builtScale_.x || ls.y != c->builtScale_.y) {
-      ShapeChanged(*c);
-      continue;
+    const bool moved = c->transform.ChangedSince(c->syncedAt_);
+    if (moved) {
+      Vector3 ls = c->transform.LossyScale();
+      if (ls.x != c->builtScale_.x || ls.y != c->builtScale_.y) {
+        ShapeChanged(*c);
+        continue;
+      }
     }
     if (c->builtLayer_ != c->gameObject.layer) {
       c->builtLayer_ = c->gameObject.layer;
       for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
+    if (!moved) continue;
+    c->syncedAt_ = Transform::ChangeClock();
     if (c->ownBody_) {
       Vector3 p = c->transform.Position();
       Quaternion q = c->transform.Rotation();
@@ -343,6 +352,7 @@ void PhysicsWorld2D::Simulate(float dt) {
     }
     rb->syncedPosition_ = rb->transform.Position();
     rb->syncedRotation_ = rb->transform.Rotation();
+    rb->syncedAt_ = Transform::ChangeClock();
   }
   BuildEvents();
 }

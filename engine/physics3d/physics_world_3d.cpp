@@ -56,7 +56,8 @@ void PhysicsWorld3D::Add(Rigidbody& body) {
   body.world_ = this;
   bodies_.push_back(&body);
   BodyChanged(body);
-  for (Collider* c : body.gameObject.GetComponentsInChildren<Collider>(true))
+  body.gameObject.GetComponentsInChildren<Collider>(subtree_, true);
+  for (Collider* c : subtree_)
     if (c->world_ == this) ShapeChanged(*c);
 }
 

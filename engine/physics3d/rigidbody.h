@@ -124,6 +124,8 @@ class Rigidbody final : public Component {
   // The pose last written to or read from the transform; a difference means code moved it.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  // The transform change tick at which the synced pose was last the transform's.
+  uint64_t syncedAt_ = 0;
 
   PhysicsWorld3D* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
