@@ -378,9 +378,7 @@ void Runtime::DestroyObjectNow(GameObject& obj) {
       o.MarkDead();
     }
   };
-  if (Transform* parent = obj.transform.Parent(); parent && parent->IsAlive()) std::erase(parent->children_, &obj.transform);
-  obj.transform.parent_ = nullptr;
-  obj.transform.Touch();
+  obj.transform.Unlink();
   Walk::Run(*this, obj);
   anyObjectDied_ = true;
 }

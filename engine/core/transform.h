@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,25 +18,13 @@ class Transform final : public Component {
   Transform();
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    Touch();
-  }
+  void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
-    Touch();
-  }
+  void SetLocalRotation(Quaternion q) { Write(localRotation_, q.normalized()); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) {
-    localScale_ = s;
-    Touch();
-  }
+  void SetLocalScale(Vector3 s) { Write(localScale_, s); }
   Vector3 LocalEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) {
-    localRotation_ = Quaternion::Euler(e);
-    Touch();
-  }
+  void SetLocalEulerAngles(Vector3 e) { Write(localRotation_, Quaternion::Euler(e)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 p);
@@ -90,19 +79,36 @@ class Transform final : public Component {
   Transform* FindDeep(std::string_view name);
 
   // Change stamps, so that whoever mirrors world poses (the physics worlds) looks again only at what may have
-  // moved. Every write to a transform's own values or parent takes the next tick of one clock that only counts up
-  // (the engine runs on one thread); a world pose cannot have changed since a tick when no transform on its path
-  // to the root was written after it.
-  static uint64_t ChangeClock() { return changeClock_; }
-  bool ChangedSince(uint64_t tick) const {
-    for (const Transform* t = this; t; t = t->parent_)
-      if (t->changedAt_ > tick) return true;
-    return false;
+  // moved. One clock serves the process (the engine runs on one thread): a mirror takes a tick when it reads the
+  // poses, and a write to a transform's own values or parent afterwards stamps the watched transforms from there
+  // down with a later one. Stamping stops at a transform already stamped since the last tick, whose watched
+  // subtree is too.
+  static uint64_t TakeChangeTick() { return changeClock_++; }
+  // The tick that writes get now, for a mirror that writes poses itself and takes the tick after.
+  static uint64_t ChangeTick() { return changeClock_; }
+  // Whether the world pose (or scale) may differ from what it was at the tick. Only a watched transform is
+  // stamped; a mirror that starts watching compares the values once before it trusts the stamp.
+  bool ChangedSince(uint64_t tick) const { return changedAt_ > tick; }
+  // Mirrors of this transform (n > 0 on starting to watch, n < 0 on stopping).
+  void AddWatchers(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchers_ += n;
   }
 
  private:
-  void Touch() { changedAt_ = ++changeClock_; }
-  inline static uint64_t changeClock_ = 0;
+  void Touch() {
+    if (watchers_ > 0 && changedAt_ != changeClock_) StampSubtree();
+  }
+  // Writing the very same bits changes nothing anyone derives, so it stamps nothing.
+  template <class T>
+  void Write(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Touch();
+  }
+  // Off its parent as its object is destroyed.
+  void Unlink();
+  void StampSubtree();
+  inline static uint64_t changeClock_ = 1;
 
   friend class GameObject;
   friend class Runtime;
@@ -110,7 +116,9 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  uint64_t changedAt_ = ++changeClock_;
+  uint64_t changedAt_ = changeClock_;
+  // Mirrors of this transform and of those under it.
+  int watchers_ = 0;
   ChildList children_;
 };
 

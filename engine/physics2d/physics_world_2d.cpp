@@ -60,6 +60,8 @@ void PhysicsWorld2D::OnObjectMovedOut(GameObject& object, Scene& to) {
 void PhysicsWorld2D::Add(Rigidbody2D& body) {
   if (body.world_ == this) return;
   body.world_ = this;
+  body.transform.AddWatchers(1);
+  body.syncedAt_ = 0;
   body.massDirty_ = true;
   bodies_.push_back(&body);
   newBodies_.push_back(&body);
@@ -68,6 +70,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
 
 bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
   if (body.world_ != this) return false;
+  body.transform.AddWatchers(-1);
   if (body.body_) {
     body.velocity_ = V(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() * kDeg;
@@ -87,6 +90,8 @@ bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
 void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.transform.AddWatchers(1);
+  c.syncedAt_ = 0;
   c.listeners_.StartOver();
   colliders_.push_back(&c);
   if (c.usedByEffector_) ++effectorColliders_;
@@ -95,6 +100,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
 
 bool PhysicsWorld2D::Remove(Collider2D& c) {
   if (c.world_ != this) return false;
+  c.transform.AddWatchers(-1);
   DestroyFixtures(c);
   pairs_.Forget(c.GetInstanceID());
   std::erase(colliders_, &c);

@@ -54,6 +54,8 @@ int PhysicsWorld3D::ManifoldCount() const { return impl_->dispatcher.getNumManif
 void PhysicsWorld3D::Add(Rigidbody& body) {
   if (body.world_ == this) return;
   body.world_ = this;
+  body.transform.AddWatchers(1);
+  body.syncedAt_ = 0;
   bodies_.push_back(&body);
   BodyChanged(body);
   body.gameObject.GetComponentsInChildren<Collider>(subtree_, true);
@@ -63,6 +65,7 @@ void PhysicsWorld3D::Add(Rigidbody& body) {
 
 bool PhysicsWorld3D::Remove(Rigidbody& body) {
   if (body.world_ != this) return false;
+  body.transform.AddWatchers(-1);
   if (body.inWorld_) impl_->world.removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   if (body.body_) {
@@ -93,6 +96,8 @@ bool PhysicsWorld3D::Remove(Rigidbody& body) {
 void PhysicsWorld3D::Add(Collider& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.transform.AddWatchers(1);
+  c.syncedAt_ = 0;
   c.listeners_.StartOver();
   colliders_.push_back(&c);
   ShapeChanged(c);
@@ -100,6 +105,7 @@ void PhysicsWorld3D::Add(Collider& c) {
 
 bool PhysicsWorld3D::Remove(Collider& c) {
   if (c.world_ != this) return false;
+  c.transform.AddWatchers(-1);
   if (c.object_) impl_->world.removeCollisionObject(c.object_.get());
   c.object_.reset();
   if (Rigidbody* rb = c.attached_; rb && std::find(rb->parts_.begin(), rb->parts_.end(), &c) != rb->parts_.end()) {

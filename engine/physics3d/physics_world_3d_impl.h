@@ -184,6 +184,8 @@ struct PhysicsWorld3D::Impl {
   Vector3 gravity{0, -9.81f, 0};
   float bounceThreshold = 2;
   float dt = 0;
+  // The transform change tick the current sync reads poses at.
+  uint64_t syncTick = 0;
   std::unordered_set<PairKey, PairKeyHash> ignored;
   Pairs pairs;
   // Steps whose events were built: the passes the listener lists are checked in.
