@@ -1,5 +1,6 @@
 #include "bridge/addressable_scene_loader.h"
 
+#include "engine/core/log.h"
 #include "engine/format/format.h"
 
 namespace {
@@ -27,19 +28,27 @@ engine::Routine AddressableSceneLoader::Initialise() {
   isInitialized = true;
 }
 
+bool AddressableSceneLoader::IsOpen(const engine::ContentCatalog::Handle& loaded) {
+  bool open = false;
+  engine::Rt().scenes.ForEachLoadedScene([&](engine::Scene& s) { open = open || s.Handle() == loaded->sceneHandle; });
+  return open;
+}
+
 void AddressableSceneLoader::LoadScene(const std::string& gameName) { StartCoroutine(LoadSceneRoutine(gameName)); }
 
 engine::Routine AddressableSceneLoader::Unload(engine::ContentCatalog::Handle loaded) {
   engine::ContentCatalog::Handle op = Catalog().UnloadSceneAsync(loaded);
   co_await engine::WaitUntil([unload = op.get()] { return unload->IsDone(); });
-  if (op->status == engine::ContentCatalog::Status::Succeeded) engine::Rt().log.Info(loaded->key + " successfully unloaded");
+  if (op->status == engine::ContentCatalog::Status::Succeeded) engine::Debug::Log(loaded->key + " successfully unloaded");
   Catalog().Release(loaded);
 }
 
 engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
   OnLoadStarted().Invoke(gameName);
   co_await engine::WaitUntil([this] { return isInitialized; });
+  bool unloadedOpenScene = false;
   if (sceneHandle) {
+    unloadedOpenScene = IsOpen(sceneHandle);
     StartCoroutine(Unload(sceneHandle));
     sceneHandle = nullptr;
   }
@@ -48,15 +57,20 @@ engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
   for (;;) {
     if (load->IsDone()) {
       if (load->status == engine::ContentCatalog::Status::Succeeded) {
-        engine::Rt().log.Info(load->key + " successfully loaded");
+        engine::Debug::Log(load->key + " successfully loaded");
         sceneHandle = load;
+      } else {
+        engine::Rt().log.Error(load->key + " couldn't be loaded: " + load->error);
+        // The scene that was open is gone with nothing in its place: back to the launcher, whose bridge takes the
+        // next "launch".
+        if (unloadedOpenScene) engine::Rt().scenes.LoadScene(0);
       }
       OnLoadProgressChagned().Invoke(1);
       OnLoadCompleted().Invoke();
       co_return;
     }
     engine::FormatInto(progressText, "{0}", load->progress);
-    engine::Rt().log.Info(progressText);
+    engine::Debug::Log(progressText);
     OnLoadProgressChagned().Invoke(load->progress);
     co_await engine::NextFrame();
   }

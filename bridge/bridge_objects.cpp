@@ -10,21 +10,28 @@
 
 namespace {
 
-BridgeObjects AddCommon(engine::Scene& scene, GenericGameController* controller) {
+BridgeObjects AddCommon(engine::Scene& scene) {
   auto& manager = engine::GameObject::Create(scene, "VessaMessageManager").AddComponent<VessaMessageManager>();
-  manager.ggController = controller;
   auto& sdk = engine::GameObject::Create(scene, "SDKController").AddComponent<SDKController>();
   auto& sceneController = engine::GameObject::Create(scene, "SceneController").AddComponent<SceneController>();
   sceneController.gameContainer = InstalledSceneTable();
   return {manager, sdk, sceneController};
 }
 
-}  // namespace
-
-BridgeObjects AddBridgeObjects(engine::Scene& scene, GenericGameController& controller) {
-  // Before the backend client, so the intent's challenge id is there when the client builds its URLs.
-  engine::GameObject::Create(scene, "DataNativeApp").AddComponent<DataNativeApp>();
-  return AddCommon(scene, &controller);
+GenericGameController* FindController(const engine::Scene& scene) {
+  for (const auto& obj : scene.Objects())
+    if (auto* controller = obj->GetComponent<GenericGameController>()) return controller;
+  return nullptr;
 }
 
-BridgeObjects AddLauncherBridgeObjects(engine::Scene& scene) { return AddCommon(scene, nullptr); }
+}  // namespace
+
+void BuildWithBridgeObjects(engine::Scene& scene, const engine::SceneBuilder& buildGame) {
+  // Before the backend client, so the intent's challenge id is there when the client builds its URLs.
+  engine::GameObject::Create(scene, "DataNativeApp").AddComponent<DataNativeApp>();
+  BridgeObjects bridge = AddCommon(scene);
+  if (buildGame) buildGame(scene);
+  bridge.messageManager.ggController = FindController(scene);
+}
+
+BridgeObjects AddLauncherBridgeObjects(engine::Scene& scene) { return AddCommon(scene); }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "bridge/bridge_objects.h"
+#include "bridge/generic_game_controller.h"
 #include "bridge/installed_tables.h"
 #include "bridge/launcher_scene.h"
 #include "bridge/vessa_message_manager.h"
@@ -24,7 +26,8 @@ void InstallGames(engine::Runtime& rt, std::vector<GameEntry> games) {
   auto loadScreens = std::make_shared<LoadScreenContainer>();
   std::vector<engine::BuildListEntry> buildList{{"Launcher", BuildLauncherScene}};
   auto& catalog = rt.System<engine::ContentCatalog>();
-  for (const GameEntry& game : games) {
+  for (GameEntry& game : games) {
+    game.build = [buildGame = std::move(game.build)](engine::Scene& scene) { BuildWithBridgeObjects(scene, buildGame); };
     buildList.push_back({game.sceneName, game.build});
     catalog.Offer(game.id, game.build);
     auto data = std::make_shared<const GameData>(GameData{game.id});
@@ -40,6 +43,18 @@ void InstallGames(engine::Runtime& rt, std::vector<GameEntry> games) {
 }
 
 const std::vector<GameEntry>& InstalledGames() { return Installed().games; }
+
+const GameEntry* FindInstalledGame(std::string_view id) {
+  for (const GameEntry& game : Installed().games)
+    if (game.id == id) return &game;
+  return nullptr;
+}
+
+bool MatchOver(const GameEntry& game) {
+  if (game.matchOver) return game.matchOver();
+  GenericGameController* controller = GenericGameController::Instance();
+  return controller && controller->gameState == GameState::GAMEOVER;
+}
 
 SceneGameContainerRef InstalledSceneTable() { return Installed().scenes; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge/game_state.h"
@@ -57,6 +58,13 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   virtual void SetNames(std::string playerName, std::string enemyName) {}
 
  protected:
+  // What every game's host events share: the log line, then the text to the host.
+  static void SendToHost(std::string_view logLine, std::string_view text);
+  // The first granted power of this type, or null.
+  const Power* GrantedPower(std::string_view type) const;
+  // Games that play in portrait put the screen back whenever something turned it.
+  static void KeepPortrait();
+
   // Quality, HOME, portrait, "GameLaunched" one frame later, the time scale; then CheckPlayMode at once in debug
   // mode, else in the first frame (this one included) in which waitingPlaymode is set.
   virtual engine::Routine StartRoutine();

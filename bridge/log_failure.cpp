@@ -2,14 +2,15 @@
 
 #include <exception>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 void LogCurrentFailure() {
   try {
     throw;
   } catch (const std::exception& e) {
-    engine::Rt().log.Error(e.what());
+    engine::Debug::LogError(e.what());
   } catch (...) {
-    engine::Rt().log.Error("unknown failure");
+    engine::Debug::LogError("unknown failure");
   }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/audio_manager.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace {
@@ -50,7 +51,7 @@ engine::AudioSource* AudioManager::SourceOf(std::string_view name, const char* o
   if (!s) return nullptr;
   engine::AudioSource* source = s->source.Get();
   if (!source)
-    engine::Rt().log.Error(std::string("AudioManager.") + operation + "(\"" + std::string(name) +
+    engine::Debug::LogError(std::string("AudioManager.") + operation + "(\"" + std::string(name) +
                            "\"): the sound has no source; the manager has not started");
   return source;
 }
@@ -109,7 +110,7 @@ void AudioManager::PlayAmbient(std::string_view name) {
   if (!s) return;
   engine::AudioSource* source = s->source.Get();
   if (!source) {
-    engine::Rt().log.Error("AudioManager.PlayAmbient(\"" + std::string(name) +
+    engine::Debug::LogError("AudioManager.PlayAmbient(\"" + std::string(name) +
                            "\"): the sound has no source; the manager has not started");
     return;
   }

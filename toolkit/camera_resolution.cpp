@@ -1,5 +1,6 @@
 #include "toolkit/camera_resolution.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 void CameraResolution::Start() {
@@ -7,7 +8,7 @@ void CameraResolution::Start() {
   engine::Camera* cam = gameCamera.Get();
   const auto& screen = engine::Rt().screen;
   if (!cam || targetaspect <= 0 || screen.height <= 0) {
-    engine::Rt().log.Error("CameraResolution: no camera or no target aspect on '" + gameObject.name + "'");
+    engine::Debug::LogError("CameraResolution: no camera or no target aspect on '" + gameObject.name + "'");
     return;
   }
   const float a = (static_cast<float>(screen.width) / static_cast<float>(screen.height)) / targetaspect;

@@ -1,5 +1,6 @@
 #include "toolkit/camera_shaker.h"
 
+#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 
@@ -7,7 +8,7 @@ void CameraShaker::Start() { cam = GetComponent<engine::Camera>(); }
 
 void CameraShaker::Shake(const CameraShakePresetPtr& shakePreset) {
   if (!shakePreset) {
-    engine::Rt().log.Error("CameraShaker.Shake: no preset");
+    engine::Debug::LogError("CameraShaker.Shake: no preset");
     return;
   }
   if (time > 0) ResetCamera();

@@ -1,5 +1,6 @@
 #include "toolkit/coroutine_item.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 CoroutineItem::CoroutineItem(engine::Behaviour& owner, RoutineFactory routine, bool start)
@@ -22,7 +23,7 @@ CoroutineItem CoroutineItem::CopyOf(const CoroutineItem& other) {
 void CoroutineItem::Start() {
   engine::Behaviour* owner = owner_.Get();
   if (!owner || !routine_) {
-    engine::Rt().log.Error("CoroutineItem.Start: no behaviour or no routine to start");
+    engine::Debug::LogError("CoroutineItem.Start: no behaviour or no routine to start");
     return;
   }
   running_ = owner->StartCoroutine(routine_());

@@ -1,12 +1,13 @@
 #include "toolkit/coroutine_template.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 namespace CoroutineTemplate {
 namespace {
 void Run(const Action& action, const char* who) {
   if (!action) {
-    engine::Rt().log.Error(std::string("CoroutineTemplate.") + who + ": no action to run");
+    engine::Debug::LogError(std::string("CoroutineTemplate.") + who + ": no action to run");
     return;
   }
   action();

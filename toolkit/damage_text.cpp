@@ -4,6 +4,7 @@
 
 #include "toolkit/canvas_group_fade.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 
@@ -19,7 +20,7 @@ void DamageText::ShowText(std::string_view text) {
     });
   } else {
     // Without a group nothing fades, but the text still goes when the fade would have ended.
-    engine::Rt().log.Error("DamageText.ShowText: '" + gameObject.name + "' has no canvas group");
+    engine::Debug::LogError("DamageText.ShowText: '" + gameObject.name + "' has no canvas group");
     engine::Destroy(gameObject, fadeDelay + fadeTime);
   }
   Move(transform, transform.Position() + moveOffset, moveTime).SetEase(moveEase);

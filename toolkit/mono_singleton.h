@@ -22,7 +22,7 @@ class MonoSingleton : public engine::MonoBehaviour {
   static T* Instance() {
     auto& s = State();
     if (s.applicationIsQuitting) {
-      engine::Rt().log.Warning("[Singleton] Instance '" + engine::TypeName<T>() +
+      engine::Debug::LogWarning("[Singleton] Instance '" + engine::TypeName<T>() +
                                "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }

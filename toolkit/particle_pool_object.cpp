@@ -1,5 +1,6 @@
 #include "toolkit/particle_pool_object.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 engine::ParticleSystem* ParticlePoolObject::ParticleSystem() {
@@ -11,7 +12,7 @@ void ParticlePoolObject::OnObjectReuse() {
   destroyActivated = false;
   engine::ParticleSystem* system = ParticleSystem();
   if (!system) {
-    engine::Rt().log.Error("ParticlePoolObject: '" + gameObject.name + "' has no particle system");
+    engine::Debug::LogError("ParticlePoolObject: '" + gameObject.name + "' has no particle system");
     return;
   }
   Destroy(system->main.duration);

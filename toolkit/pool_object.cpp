@@ -1,6 +1,7 @@
 #include "toolkit/pool_object.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 void PoolObject::Destroy(float t) {
@@ -20,7 +21,7 @@ void PoolObject::Destroy() {
   gameObject.SetActive(false);
   if (engine::Transform* parent = poolParent.Get()) transform.SetParent(parent, true);
   if (!objectInstance) {
-    engine::Rt().log.Error("PoolObject.Destroy: '" + gameObject.name + "' was not made by a pool");
+    engine::Debug::LogError("PoolObject.Destroy: '" + gameObject.name + "' was not made by a pool");
     return;
   }
   if (PoolManager* manager = PoolManager::Instance()) manager->EnqueueObject(objectInstance);

@@ -1,6 +1,7 @@
 #include "toolkit/pop_up_text_ui.h"
 
 #include "toolkit/canvas_group_fade.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 
@@ -19,7 +20,7 @@ void PopUpTextUI::ShowText(std::string_view text) {
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
     FadeCanvasGroup(*group, 0, fadeTime).SetEase(fadeEase).SetDelay(fadeDelay).OnComplete([this] { Destroy(); });
   } else {
-    engine::Rt().log.Error("PopUpTextUI.ShowText: '" + gameObject.name + "' has no canvas group");
+    engine::Debug::LogError("PopUpTextUI.ShowText: '" + gameObject.name + "' has no canvas group");
     Destroy(fadeDelay + fadeTime);
   }
   engine::Tweens::Move(transform, transform.Position() + moveOffset, moveTime).SetEase(moveEase);

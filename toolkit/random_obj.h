@@ -3,6 +3,7 @@
 
 #include "toolkit/chance_point.h"
 #include "engine/core/component.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 // A weighted random table set in the scene. The draw uses the stored totalChance as saved; Validate() is the
@@ -22,7 +23,7 @@ class RandomObj : public engine::MonoBehaviour {
   // does. An empty table logs an error and gives the default value.
   virtual T GetRandomObject() {
     if (randomObjects.empty()) {
-      engine::Rt().log.Error("RandomObj.GetRandomObject: the table on '" + gameObject.name + "' has no entry");
+      engine::Debug::LogError("RandomObj.GetRandomObject: the table on '" + gameObject.name + "' has no entry");
       return T{};
     }
     const float r = engine::Rt().random.Range(0.0f, totalChance);

@@ -1,11 +1,12 @@
 #include "toolkit/random_sprite.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 void RandomSprite::Start() {
   engine::Image* image = mImage.Get();
   if (!image || listTextures.empty()) {
-    engine::Rt().log.Error("RandomSprite: no image or no pictures on '" + gameObject.name + "'");
+    engine::Debug::LogError("RandomSprite: no image or no pictures on '" + gameObject.name + "'");
     return;
   }
   const int count = static_cast<int>(listTextures.size());

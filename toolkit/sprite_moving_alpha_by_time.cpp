@@ -1,12 +1,13 @@
 #include "toolkit/sprite_moving_alpha_by_time.h"
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
 void SpriteMovingAlphaByTime::Start() {
   if (animCurve.Length() > 0) {
     maxTime = animCurve.LastKeyTime();
   } else {
-    engine::Rt().log.Error("No Animation Curve");
+    engine::Debug::LogError("No Animation Curve");
     isActive = false;
   }
 }

@@ -1,5 +1,6 @@
 #include "toolkit/swipe_logger.h"
 
+#include "engine/core/log.h"
 #include "toolkit/swipe_system.h"
 
 void SwipeLogger::Start() {
@@ -15,5 +16,5 @@ void SwipeLogger::OnDestroy() {
 }
 
 void SwipeLogger::OnSwipe(SwipeData data) {
-  engine::Rt().log.Info(std::string("Swipe in Direction: ") + SwipeDirectionName(data.Direction));
+  engine::Debug::Log(std::string("Swipe in Direction: ") + SwipeDirectionName(data.Direction));
 }

@@ -1,5 +1,5 @@
 #include "bench/games/match_bench.h"
-#include "games/hoop/scene.h"
+#include "games/hoop/entry.h"
 
 namespace {
 

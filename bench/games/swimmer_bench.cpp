@@ -1,7 +1,7 @@
 #include "bench/games/match_bench.h"
 #include "engine/core/runtime.h"
-#include "games/swimmer/scene.h"
-#include "games/swimmer/swimmer_autoplay.h"
+#include "games/swimmer/entry.h"
+#include "games/swimmer/autoplay.h"
 
 namespace {
 

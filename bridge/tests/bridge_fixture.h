@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "bridge/bridge_objects.h"
 #include "bridge/game_catalog.h"
 #include "bridge/generic_game_controller.h"
 #include "bridge/scene_controller.h"
@@ -41,12 +40,12 @@ class TestController : public GenericGameController {
 };
 
 inline void BuildTestGame(engine::Scene& scene) {
-  auto& controller = engine::GameObject::Create(scene, "GameController").AddComponent<TestController>();
-  AddBridgeObjects(scene, controller);
+  engine::GameObject::Create(scene, "GameController").AddComponent<TestController>();
 }
 
 inline std::vector<GameEntry> TestGames() {
-  return {{"drifty_kelp", "drifty_kelp", BuildTestGame, nullptr}, {"kelp_hoop", "kelp_hoop", BuildTestGame, nullptr}};
+  return {{.id = "drifty_kelp", .sceneName = "drifty_kelp", .build = BuildTestGame},
+          {.id = "kelp_hoop", .sceneName = "kelp_hoop", .build = BuildTestGame}};
 }
 
 // A fresh process with the test games installed; log lines and host events captured as "level text" / text.

@@ -1,3 +1,4 @@
+#include "bridge/bridge_objects.h"
 #include "bridge/rn_message_button.h"
 #include "bridge/rn_message_simulator.h"
 #include "bridge/script_testing_environnement.h"
@@ -21,7 +22,7 @@ struct SimulatorTest : bridge_test::BridgeTest {
   template <class F>
   void OpenWith(F add) {
     rt.scenes.LoadSceneFrom("g", [add](engine::Scene& scene) {
-      bridge_test::BuildTestGame(scene);
+      BuildWithBridgeObjects(scene, bridge_test::BuildTestGame);
       add(scene);
     });
     rt.RunFrames(2);

@@ -1,7 +1,7 @@
 #include "games/hoop/hoop_game_controller.h"
 
+#include "bridge/end_text.h"
 #include "bridge/sdk_controller.h"
-#include "bridge/vessa_message_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/format/format.h"
@@ -17,10 +17,6 @@
 HoopGameController::HoopGameController() : lastTimePaused(Now()) {}
 
 int64_t HoopGameController::Now() { return engine::Rt().clock.UnixSeconds(); }
-
-void HoopGameController::Send(const std::string& text) {
-  VessaMessageManager::SendMessageToRN(text);
-}
 
 engine::Routine HoopGameController::StartRoutine() {
   SetQualityGame();
@@ -79,32 +75,16 @@ void HoopGameController::LaunchTrainning() {
   waitingPlaymode = true;
 }
 
-void HoopGameController::GameLaunched() {
-  engine::Debug::Log("* SEND MESSAGE FROM VESSA *");
-  Send("gameReady");
-}
+void HoopGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
 
-void HoopGameController::SendStart() {
-  engine::Debug::Log("* Start From Vessa *");
-  Send("start");
-}
+void HoopGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
 
 void HoopGameController::SendEnd() {
   const int32_t score = HoopScoreController::Instance()->score;
-  const char* power = usedPower ? "1" : "0";
-  engine::Debug::Log(engine::Format("* End From Vessa Score:{0} end|{1}|{2} *", score, score, power));
-  Send(engine::Format("end|{0}|{1}", score, power));
+  SendToHost(EndLogLine(score, usedPower), EndText(score, usedPower));
 }
 
-void HoopGameController::SendEndGhost() {
-  engine::Debug::Log("* GhostEnd From Vessa *");
-  Send("ghostEnd");
-}
-
-void HoopGameController::SendUsedPower() {
-  engine::Debug::Log("* UsedPower From Vessa *");
-  Send("usedPower");
-}
+void HoopGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
 
 void HoopGameController::StopSound() {
   if (auto* sound = HoopSoundController::Instance()) sound->StopAll();
@@ -114,12 +94,10 @@ void HoopGameController::InitPowers() { InitPower("power_1"); }
 
 void HoopGameController::InitPower(std::string type) {
   if (type != "power_1") return;
-  for (const auto& p : powers) {
-    if (p.type != type) continue;
-    if (mHoopPower) mHoopPower->SetPower(p);
-    withPower = true;
-    return;
-  }
+  const Power* power = GrantedPower(type);
+  if (!power) return;
+  if (mHoopPower) mHoopPower->SetPower(*power);
+  withPower = true;
 }
 
 void HoopGameController::AppInBackground() {
@@ -162,7 +140,6 @@ void HoopGameController::OnApplicationPause(bool paused) {
 }
 
 void HoopGameController::Update() {
-  auto& screen = engine::Rt().screen;
-  if (screen.orientation != engine::ScreenOrientation::Portrait) screen.orientation = engine::ScreenOrientation::Portrait;
+  KeepPortrait();
   if (isPaused) engine::GUI::Label({100, 100, 50, 30}, "Game paused OK");
 }

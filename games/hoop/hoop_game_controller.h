@@ -34,7 +34,6 @@ class HoopGameController : public GenericGameController {
   void StopSound() override;
   void SendStart() override;
   void SendEnd() override;
-  void SendUsedPower() override;
   void SendEndGhost() override;
   void InitPowers() override;
   void InitPower(std::string type) override;
@@ -48,7 +47,6 @@ class HoopGameController : public GenericGameController {
 
  private:
   static int64_t Now();
-  void Send(const std::string& text);
   // Applies the time since the last stored absence, once per absence.
   void ApplyTimeAway();
   bool awayPending_ = false;

@@ -1,5 +1,4 @@
 #pragma once
-#include "bridge/game_catalog.h"
 #include "engine/core/scene.h"
 
 // The hoop game's id, also its build-list scene name.
@@ -8,5 +7,3 @@ inline constexpr const char* kHoopGameId = "kelp_hoop";
 // Builds the hoop game's scene: the court, the hoop, both balls, the match's controllers and its screens.
 void BuildHoopScene(engine::Scene& scene);
 
-// The hoop game as the build list and the content catalog offer it.
-GameEntry HoopGameEntry();

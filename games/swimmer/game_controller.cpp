@@ -1,11 +1,11 @@
 #include "games/swimmer/game_controller.h"
 
+#include "bridge/end_text.h"
 #include "bridge/sdk_controller.h"
-#include "bridge/vessa_message_manager.h"
 #include "toolkit/coroutine_template.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
-#include "games/swimmer/end_text.h"
 #include "games/swimmer/ghost_rules.h"
 #include "games/swimmer/ia_controller.h"
 #include "games/swimmer/parallax_left.h"
@@ -50,10 +50,7 @@ void GameController::StartDebugTraining() {
   StartIntro();
 }
 
-void GameController::Update() {
-  engine::Screen& screen = engine::Rt().screen;
-  if (screen.orientation != engine::ScreenOrientation::Portrait) screen.orientation = engine::ScreenOrientation::Portrait;
-}
+void GameController::Update() { KeepPortrait(); }
 
 void GameController::CheckPlayMode() {
   switch (playMode) {
@@ -89,7 +86,7 @@ void GameController::AppInBackground() {
   IAController* ghost = engine::FindObjectOfType<IAController>(true);
   UIController* ui = engine::FindObjectOfType<UIController>();
   if (!player || !ghost || !ui || !player->userParallax) {
-    engine::Rt().log.Warning("AppInBackground: this scene has no swimmer match to end");
+    engine::Debug::LogWarning("AppInBackground: this scene has no swimmer match to end");
     return;
   }
   player->isDead = true;
@@ -100,37 +97,27 @@ void GameController::AppInBackground() {
 
 void GameController::AppOnResume() { GenericGameController::AppOnResume(); }
 
-void GameController::Send(const char* logLine, const char* event) {
-  engine::Rt().log.Info(logLine);
-  VessaMessageManager::SendMessageToRN(event);
-}
-
-void GameController::GameLaunched() { Send("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void GameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
 
 void GameController::StopSound() { SoundController::Instance()->StopAll(); }
 
-void GameController::SendStart() { Send("* Start From Vessa *", "start"); }
+void GameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
 
 void GameController::SendEnd() {
   const int32_t score = ScoreController::Instance()->score;
-  engine::Rt().log.Info(EndLogLine(score, usedPower));
-  VessaMessageManager::SendMessageToRN(EndText(score, usedPower));
+  SendToHost(EndLogLine(score, usedPower), EndText(score, usedPower));
 }
 
-void GameController::SendUsedPower() { Send("* UsedPower From Vessa *", "usedPower"); }
-
-void GameController::SendEndGhost() { Send("* GhostEnd From Vessa *", "ghostEnd"); }
+void GameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
 
 void GameController::InitPowers() { InitPower("power_1"); }
 
 void GameController::InitPower(std::string type) {
   if (type != "power_1") return;
-  for (const Power& p : powers) {
-    if (p.type != "power_1") continue;
-    if (ShieldPower* shield = shieldPower.Get()) shield->SetPower(p);
-    withPower = true;
-    return;
-  }
+  const Power* power = GrantedPower(type);
+  if (!power) return;
+  if (ShieldPower* shield = shieldPower.Get()) shield->SetPower(*power);
+  withPower = true;
 }
 
 void GameController::UpdateIds() {

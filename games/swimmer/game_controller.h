@@ -28,7 +28,6 @@ class GameController : public GenericGameController {
   void StopSound() override;
   void SendStart() override;
   void SendEnd() override;
-  void SendUsedPower() override;
   void SendEndGhost() override;
   void InitPowers() override;
   void InitPower(std::string type) override;
@@ -40,6 +39,5 @@ class GameController : public GenericGameController {
   engine::Routine StartRoutine() override;
 
  private:
-  void Send(const char* logLine, const char* event);
   void StartDebugTraining();
 };

@@ -5,6 +5,7 @@
 
 #include "bridge/generic_game_controller.h"
 #include "bridge/sdk_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "games/swimmer/fly_action.h"
 #include "games/swimmer/ghost_rules.h"
@@ -36,7 +37,7 @@ engine::Routine IAController::GetPipeAfterLittleTime() {
   try {
     Retarget();
   } catch (const std::exception& e) {
-    engine::Rt().log.Error("GetPipeAfterLittleTime TryCatch Error " + std::string(e.what()) +
+    engine::Debug::LogError("GetPipeAfterLittleTime TryCatch Error " + std::string(e.what()) +
                            " index:" + std::to_string(PipeIndex) + " ");
     EndRun();
     co_return;

@@ -1,6 +1,7 @@
 #include "games/swimmer/obstacle_detection.h"
 
 #include "bridge/generic_game_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics2d/collider_2d.h"
@@ -31,11 +32,10 @@ void ObstacleDetection::Contact(const engine::GameObject& other) {
 }
 
 void ObstacleDetection::DeadTrigger() {
-  engine::Log& log = engine::Rt().log;
-  log.Info("DEAD TRIGGER");
+  engine::Debug::Log("DEAD TRIGGER");
   GenericGameController* game = GenericGameController::Instance();
   if (isIA) {
-    log.Info("DEAD IA");
+    engine::Debug::Log("DEAD IA");
     IAController* ghost = IAController::Instance();
     if (!ghost->isDead) game->SendEndGhost();
     ghost->isDead = true;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bridge/bridge_objects.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "games/swimmer/action_event.h"
-#include "games/swimmer/autoplay.h"
 #include "games/swimmer/door_detector.h"
 #include "games/swimmer/drifty_culling_pipe.h"
 #include "games/swimmer/fly_action.h"
@@ -201,7 +199,6 @@ void BuildSwimmerScene(Scene& scene) {
   GameObject& controllerObj = GameObject::Create(scene, "GameController");
   auto& game = controllerObj.AddComponent<GameController>();
   game.withIA = v::kWithIA;
-  AddBridgeObjects(scene, game);
   auto& player = GameObject::Create(scene, "PlayerController").AddComponent<PlayerController>();
   GameObject::Create(scene, "InputController").AddComponent<InputController>();
   GameObject::Create(scene, "ScoreController").AddComponent<ScoreController>();
@@ -314,8 +311,4 @@ void BuildSwimmerScene(Scene& scene) {
   sound.Thrust = Source(soundObj, "Thrust", false);
   sound.GameOver = Source(soundObj, "GameOver", false);
   sound.Bonus = Source(soundObj, "Bonus", false);
-}
-
-GameEntry SwimmerGameEntry() {
-  return {kSwimmerGameId, kSwimmerGameId, &BuildSwimmerScene, &AttachSwimmerAutoplay};
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "bridge/game_catalog.h"
 #include "engine/core/scene.h"
 
 // The swimmer's game id, also its build-list scene name.
@@ -8,5 +7,3 @@ inline constexpr const char* kSwimmerGameId = "drifty_kelp";
 // Builds the swimmer's scene: its controllers, swimmer, ghost, pipe templates, walls, screens and sounds.
 void BuildSwimmerScene(engine::Scene& scene);
 
-// The swimmer as the build list and the content catalog offer it.
-GameEntry SwimmerGameEntry();

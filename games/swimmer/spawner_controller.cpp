@@ -1,6 +1,7 @@
 #include "games/swimmer/spawner_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "games/swimmer/pipe_script.h"
 #include "games/swimmer/spawn_rules.h"
@@ -45,7 +46,7 @@ void SpawnerController::Spawn() {
   const float y = rt.random.Range(-5.0f, 5.0f);
   copy.transform.SetPosition({spawnerPosition.x, y, 10});
   if (!pipe) {
-    rt.log.Error("Pipe template without a PipeScript");
+    engine::Debug::LogError("Pipe template without a PipeScript");
     return;
   }
   pipe->speed = parallaxSpeed;
@@ -56,8 +57,8 @@ void SpawnerController::Spawn() {
 PipeScript* SpawnerController::GetPipeFromIndex(int32_t index) {
   for (size_t i = mCurrentPipesHolder.size(); i-- > 0;)
     if (PipeScript* p = mCurrentPipesHolder[i].Get(); p && p->pipeIndex == index) return p;
-  engine::Rt().log.Info("CRASH PIPE NOT EXIST");
-  engine::Rt().log.Error("PipeResult is NULL");
+  engine::Debug::Log("CRASH PIPE NOT EXIST");
+  engine::Debug::LogError("PipeResult is NULL");
   return nullptr;
 }
 

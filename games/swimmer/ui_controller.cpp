@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "bridge/generic_game_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "games/swimmer/game_over_controller.h"
 #include "games/swimmer/ia_controller.h"
@@ -28,7 +29,7 @@ void UIController::ClearAllPanel() {
     panelStart->SetActive(false);
     panelPower->SetActive(false);
   } catch (const std::exception& e) {
-    engine::Rt().log.Info(e.what());
+    engine::Debug::Log(e.what());
   }
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "host/common/all_games.h"
+#include "bridge/game_catalog.h"
 
 namespace host {
 
@@ -30,6 +30,10 @@ bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options) {
     }
   };
 
+  const GameEntry* game = FindInstalledGame(options.gameId);
+  // Training sends no end text in most games: there the match is over when the game says so.
+  const bool trainingOver = options.training && game;
+  const bool wantGhost = !options.training && game && game->sendsGhostEnd;
   session.SetAutoplay(options.power ? AutoplayMode::Power : AutoplayMode::Play);
   session.OnMessage("launch|" + options.gameId + "|debug");
   runWhile([&] { return !ready; });
@@ -37,11 +41,13 @@ bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options) {
     session.OnMessage("names|Player|Opponent");
     if (options.power) session.OnMessage(PowersCommand(*options.power));
     session.OnMessage(options.training ? "training" : "challenge|local|" + options.target);
-    const bool wantGhost = !options.training && SendsGhostEnd(options.gameId);
-    runWhile([&] { return !ended || (wantGhost && !ghostEnded); });
+    runWhile([&] {
+      if (trainingOver) return !ended && !MatchOver(*game);
+      return !ended || (wantGhost && !ghostEnded);
+    });
   }
   runner.SetEventWatcher(nullptr);
-  return ended;
+  return ended || (trainingOver && MatchOver(*game));
 }
 
 }  // namespace host

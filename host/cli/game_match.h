@@ -16,8 +16,8 @@ struct GameMatchOptions {
 inline constexpr double kGameMatchSeconds = 600;
 
 // Plays one match with autoplay through the Android entry point, as a host app would: launch, names, powers,
-// challenge or training, then frames until the end text (and "ghostEnd" where the game sends one). False when
-// the time ran out first.
+// challenge or training, then frames until the end text (and "ghostEnd" where the game sends one) or, in training,
+// until the game's match is over. False when the time ran out first.
 bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options);
 
 // The "powers" command body granting one "power_1" of the given value.

@@ -6,6 +6,7 @@
 #include "engine/render/collider_picking.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_pipeline.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 
@@ -219,3 +220,22 @@ TEST(ColliderPicking3D, TheNearestColliderAlongTheScreenRayTakesThePress) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(RenderPipelines, AreKeptPerProcess) {
+  RenderPipelineRef mine = MakeRenderPipeline("GamePipeline");
+  {
+    Runtime rt;
+    EXPECT_EQ(RenderPipelines().quality, nullptr);
+    RenderPipelines().quality = mine;
+    RenderPipelines().graphics = mine;
+    EXPECT_EQ(RenderPipelines().quality->name, "GamePipeline");
+  }
+  Runtime fresh;
+  EXPECT_EQ(RenderPipelines().graphics, nullptr);
+}
+
+}  // namespace
+}  // namespace engine

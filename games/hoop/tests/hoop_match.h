@@ -14,6 +14,7 @@
 #include "bridge/generic_game_controller.h"
 #include "engine/core/runtime.h"
 #include "games/hoop/autoplay.h"
+#include "games/hoop/entry.h"
 #include "games/hoop/hoop_game_controller.h"
 #include "games/hoop/hoop_ia_controller.h"
 #include "games/hoop/hoop_score_controller.h"

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "games/swimmer/end_text.h"
 #include "games/swimmer/ghost_rules.h"
 #include "games/swimmer/spawn_rules.h"
 
@@ -91,12 +90,6 @@ TEST(GhostRules, PauseShrinksWithThePipeCount) {
   EXPECT_FLOAT_EQ(DelayPassPipeFor(40, 0.3f), 0.1f);
   EXPECT_FLOAT_EQ(DelayPassPipeFor(60, 0.3f), 0.1f);
   EXPECT_FLOAT_EQ(DelayPassPipeFor(61, 0.1f), 0.0f);
-}
-
-TEST(EndText, CarriesScoreAndPowerFlag) {
-  EXPECT_EQ(EndText(12, true), "end|12|1");
-  EXPECT_EQ(EndLogLine(12, true), "* End From Vessa Score:12 end|12|1 *");
-  EXPECT_EQ(EndText(0, false), "end|0|0");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "games/swimmer/autoplay.h"
+#include "games/swimmer/entry.h"
 #include "games/swimmer/scene.h"
 
 class SwimmerMatch : public ::testing::Test, public MatchHarness {
