@@ -1,6 +1,7 @@
 // Every installed game driven by a short program decoded from the fuzz input (see fuzz_program.h): launches, the
 // mode commands, powers, names, background and resume, the device's pause, focus and quit, touches and swipes,
-// with frames between, in a fresh runtime per input. Besides the sanitizers it checks that a match ends once.
+// with frames between, in a fresh runtime per input. Besides the sanitizers it checks that no match goes on
+// after its end text (match_end_check.h).
 //
 // VESSA_FUZZ_SCRIPT=1 host_fuzz INPUT prints the script an input plays, for vessa-host, with the events it sent
 // as comments.
@@ -15,6 +16,7 @@
 #include "host/common/all_games.h"
 #include "host/common/host_session.h"
 #include "host/fuzz/fuzz_program.h"
+#include "host/fuzz/match_end_check.h"
 
 namespace {
 
@@ -36,64 +38,65 @@ const host::FuzzWorld& World() {
   return world;
 }
 
-// A match ends once: between one "gameReady" and the next, at most one end text.
-class EndOnceCheck {
- public:
-  void OnEvent(std::string_view text) {
-    if (text == "gameReady") {
-      ended_ = false;
-    } else if (text.starts_with("end|")) {
-      if (ended_) {
-        std::fprintf(stderr, "host_fuzz: a second end text \"%.*s\" in one match\n", static_cast<int>(text.size()),
-                     text.data());
-        std::abort();
-      }
-      ended_ = true;
+// False where a script would stop: a bad line, or a wait that ran out.
+bool RunStep(host::HostSession& session, host::ScriptRunner& runner, const host::FuzzStep& step) {
+  switch (step.kind) {
+    case host::FuzzStep::Kind::Line: {
+      std::string error;
+      return runner.RunLine(step.text, error) == host::ScriptRunner::Status::Continue;
     }
+    case host::FuzzStep::Kind::Android:
+      session.OnMessage(step.text);
+      return true;
+    case host::FuzzStep::Kind::Ios:
+      session.OnRNMessage(step.text);
+      return true;
   }
-
- private:
-  bool ended_ = false;
-};
+  return true;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<host::FuzzStep> steps = host::DecodeFuzzProgram({data, size}, World());
   static const bool printScript = std::getenv("VESSA_FUZZ_SCRIPT") != nullptr;
-
-  host::HostSession session{host::HostSettings{}};
-  host::ScriptRunner runner(session, [](const std::string&) {});
-  EndOnceCheck endOnce;
-  runner.SetEventWatcher([&](std::string_view text) {
-    if (printScript)
-      std::printf("#   event %.*s (frame %lld)\n", static_cast<int>(text.size()), text.data(),
-                  static_cast<long long>(session.Runtime().time.FrameCount()));
-    endOnce.OnEvent(text);
-  });
-  runner.SetFrameBudget(kFramesPerInput);
-  // Each step is printed before it runs, so that a crash shows where it happened; once the frames are spent, the
-  // rest runs no frame, which a replay would not know, so it is printed as comments.
-  auto print = [&runner](std::string line) {
+  // At once, so that a crash shows the step it happened in.
+  auto print = [](const std::string& text) {
     if (!printScript) return;
-    if (runner.FrameBudget() == 0) line = "# " + line;
-    std::fputs(line.c_str(), stdout);
+    std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
   };
-  std::string error;
+
+  host::HostSession session{host::HostSettings{}};
+  host::MatchEndCheck endCheck;
+  host::ScriptRunner runner(session, [&endCheck](const std::string& line) {
+    // The bridge's log line as it begins to handle a command.
+    constexpr std::string_view kHandled = "log info handle => |";
+    if (line.starts_with(kHandled) && line.ends_with('|'))
+      endCheck.OnHandled(std::string_view(line).substr(kHandled.size(), line.size() - kHandled.size() - 1));
+  });
+  runner.SetEventWatcher([&](std::string_view text) {
+    if (printScript) {
+      const std::string frame = std::to_string(session.Runtime().time.FrameCount());
+      print("#   event " + std::string(text) + " (frame " + frame + ")\n");
+    }
+    if (auto fault = endCheck.OnEvent(text)) {
+      std::fprintf(stderr, "host_fuzz: %s\n", fault->c_str());
+      std::abort();
+    }
+  });
+  runner.SetFrameBudget(kFramesPerInput);
+  // An input ends where vessa-host would end its script, so that the printed script replays it; and where its
+  // frames run out.
   for (const host::FuzzStep& step : steps) {
     print(host::FuzzScript({step}));
-    switch (step.kind) {
-      case host::FuzzStep::Kind::Line:
-        // A bad line or a wait that runs out ends a real script; here the next step still runs.
-        runner.RunLine(step.text, error);
-        break;
-      case host::FuzzStep::Kind::Android:
-        session.OnMessage(step.text);
-        break;
-      case host::FuzzStep::Kind::Ios:
-        session.OnRNMessage(step.text);
-        break;
+    if (!RunStep(session, runner, step)) {
+      print("# the script stops here\n");
+      return 0;
+    }
+    if (runner.FrameBudget() == 0) {
+      print("# the input's frames end here\n");
+      return 0;
     }
   }
   print("@frames " + std::to_string(kTailFrames) + "\n");
