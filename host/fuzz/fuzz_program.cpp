@@ -110,7 +110,8 @@ class Decoder {
       Command("launch|" + world_.gameIds[first % world_.gameIds.size()] + "|debug");
       Line("@until gameReady 5");
     }
-    while (!in_.Done() && steps_.size() < kMaxFuzzSteps) Step(static_cast<Op>(in_.Next() % static_cast<int>(Op::Count)));
+    while (!in_.Done() && steps_.size() < kMaxFuzzSteps)
+      Step(static_cast<Op>(in_.Next() % static_cast<int>(Op::Count)));
     if (steps_.size() > kMaxFuzzSteps) steps_.resize(kMaxFuzzSteps);
     return std::move(steps_);
   }

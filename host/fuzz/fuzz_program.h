@@ -13,8 +13,6 @@ struct FuzzStep {
   enum class Kind { Line, Android, Ios };
   Kind kind = Kind::Line;
   std::string text;
-
-  bool operator==(const FuzzStep&) const = default;
 };
 
 // What the decoder may name: the installed games and the screen the touches land on.
