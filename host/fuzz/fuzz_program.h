@@ -25,9 +25,9 @@ struct FuzzWorld {
 inline constexpr size_t kMaxFuzzSteps = 96;
 
 // Reads fuzz bytes as a short program of host commands, device callbacks, input and waits, so that a few bytes
-// reach a match's later states. The first byte picks the game that is launched before the rest runs (0xff: none,
-// the launcher stays); then each op is one byte and its arguments, the missing ones read as 0. Every byte string
-// is a program.
+// reach a match's later states. The first byte picks the game that is launched before the rest runs, by its
+// place in the build list modulo their number (the seeds' gameN; 0xff: none, the launcher stays); then each op is
+// one byte and its arguments, the missing ones read as 0. Every byte string is a program.
 std::vector<FuzzStep> DecodeFuzzProgram(std::span<const uint8_t> bytes, const FuzzWorld& world);
 
 // The steps as a vessa-host script, to replay an input by hand. Steps no script line can carry (the iOS entry
