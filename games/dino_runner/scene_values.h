@@ -120,11 +120,12 @@ inline constexpr float kBossMinWait = 10;
 inline constexpr float kBossMaxWait = 20;
 inline constexpr float kTimeToEatPlayer = 18;
 inline constexpr int kBossBonus = 100;
-// A meal takes the boss at most 21 units to the runner at 5 units/s, then 1 real second: under the 10 s left
-// before the next boss can come (gap at least kBossMinWait + kTimeToEatPlayer after a spawn), so no boss comes
-// during a meal.
-inline constexpr float kBossMoveToPlayerSpeed = 5;
-inline constexpr float kBossBiteSeconds = 1;
+// The meal is quick: the boss covers the at most 21 units to the runner at 25 units/s (not the controller's 5,
+// which takes 4 s during which the runner, no longer steering, runs blind into what is ahead), then bites for half
+// a real second. So the countdown, not the track, ends the run, and the meal is long over before the next boss can
+// come (at least kBossMinWait after the countdown).
+inline constexpr float kBossMoveToPlayerSpeed = 25;
+inline constexpr float kBossBiteSeconds = 0.5f;
 inline constexpr float kBoneFlightSeconds = 0.5f;
 
 // --- Run, score and end ---
