@@ -28,7 +28,8 @@ struct Played {
   int deaths = 0;
   int bossesBeaten = 0;
   double deathTime = -1;   // real time of the first death
-  double levelEndTime = -1;
+  double deathClock = -1;  // scaled time of the first death
+  double levelEndClock = -1;
   int64_t levelEndFrame = -1;
   int64_t launcherFrame = -1;
 };
@@ -48,12 +49,13 @@ class DinoWholeMatch : public DinoMatch {
       if (played.deaths++ == 0) {
         played.scoreAtDeath = Hub().ScoreSystem()->CurretnScore();
         played.deathTime = rt.time.RealtimeSinceStartup();
+        played.deathClock = rt.time.NowPrecise();
       }
     });
     Hub().OnLevelEnd.Add([&played, this] {
       if (played.levelEndFrame < 0) {
         played.levelEndFrame = rt.time.FrameCount();
-        played.levelEndTime = rt.time.RealtimeSinceStartup();
+        played.levelEndClock = rt.time.NowPrecise();
       }
     });
     Hub().BossManager()->OnBossDie.Add([&played] { ++played.bossesBeaten; });
@@ -76,7 +78,7 @@ TEST_F(DinoWholeMatch, ChallengeEndsOnceAtZeroHealthAndReturnsToTheLauncher) {
   EXPECT_EQ(Count("gameReady"), 1);
   EXPECT_GE(TraceIndex("log info * End From Vessa Score:" + std::to_string(played.scoreAtDeath) + " *"), 0);
   // The level ends levelEndOffcet scaled seconds after the death; the launcher comes the frame after.
-  EXPECT_GT(played.levelEndTime, played.deathTime);
+  EXPECT_NEAR(played.levelEndClock - played.deathClock, v::kLevelEndSeconds, 0.1);
   EXPECT_EQ(played.launcherFrame, played.levelEndFrame + 1);
   EXPECT_EQ(rt.scenes.GetActiveScene().BuildIndex(), 0);
   EXPECT_EQ(rt.time.TimeScale(), 1);
@@ -92,6 +94,14 @@ TEST_F(DinoWholeMatch, TrainingSendsTheSameEnd) {
   EXPECT_EQ(requests, 0);
 }
 
+TEST_F(DinoWholeMatch, SeekingTheInvincibilityUsesThePowerOnce) {
+  Play({"powers|{\"powers\":[{\"type\":\"power_1\",\"value\":2}]}", "challenge|c1|200"}, AutoplayMode::Power);
+  EXPECT_EQ(Count("usedPower"), 1);
+  ASSERT_EQ(EndTexts().size(), 1u);
+  EXPECT_TRUE(EndTexts()[0].ends_with("|1"));
+  EXPECT_LT(TraceIndex("event usedPower"), TraceIndex("event " + EndTexts()[0]));
+}
+
 TEST_F(DinoWholeMatch, ARunnerThatStopsSteeringIsEatenByTheFirstBossAtTheLatest) {
   const Played played = Play({"challenge|c1|200"}, AutoplayMode::Play, 3);
   ASSERT_EQ(EndTexts().size(), 1u);
@@ -104,10 +114,10 @@ TEST_F(DinoMatch, GameReadyAtHubStartAndTheFirstTouchSendsStartAtOnce) {
   Launch();
   EXPECT_EQ(Count("gameReady"), 1);
   EXPECT_EQ(Count("start"), 0);
-  // No play mode yet: a touch still starts the intro and the match for the host.
+  // No play mode yet: a touch still starts the intro and the match for the host, in the frame it lands.
   Touch();
-  ASSERT_TRUE(RunUntilEvent("start", 1));
-  EXPECT_EQ(rt.time.FrameCount(), static_cast<int64_t>(rt.time.FrameCount()));
+  rt.RunFrames(1);
+  EXPECT_EQ(Count("start"), 1);
   EXPECT_EQ(Phase(), GameState::IN_GAME);
   rt.RunFrames(3);
   Touch();
@@ -236,8 +246,8 @@ TEST_F(DinoMatch, ABossEatingADeadRunnerEndsAgain) {
   const float clock = Hub().TimeManager()->TimeSinceStart();
   Hub().BossManager()->CurrentBoss()->EatPlayer();  // its countdown ran out
   ASSERT_TRUE(RunUntil([&] { return EndTexts().size() == 2; }, 15));
-  EXPECT_EQ(EndTexts()[0], EndTexts()[1].substr(0, EndTexts()[0].size()).empty() ? "" : EndTexts()[0]);
-  EXPECT_TRUE(Logged("Launch END MATCH"));
+  EXPECT_TRUE(EndTexts()[1].starts_with("end|"));
+  EXPECT_TRUE(EndTexts()[1].ends_with("|0"));
   // The run clock runs on after the death.
   EXPECT_GT(Hub().TimeManager()->TimeSinceStart(), clock);
 }
