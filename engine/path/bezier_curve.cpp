@@ -67,18 +67,30 @@ Vector3 BezierCurve::PointAtFraction(float fraction) const {
 }
 
 Vector3 BezierCurve::DirectionAtFraction(float fraction) const {
-  if (!Valid() || Length() <= 0) return Vector3::zero();
+  Vector3 point, direction;
+  PointAndDirectionAtFraction(fraction, point, direction);
+  return direction;
+}
+
+void BezierCurve::PointAndDirectionAtFraction(float fraction, Vector3& point, Vector3& direction) const {
+  direction = Vector3::zero();
+  if (!Valid()) {
+    point = Evaluate(0, 0);
+    return;
+  }
   if (std::isnan(fraction)) fraction = 0;
   int segment = 0;
   float u = 0;
   Locate(std::clamp(fraction, 0.0f, 1.0f) * Length(), segment, u);
+  point = Evaluate(segment, u);
+  if (Length() <= 0) return;
   Vector3 d = Derivative(segment, u);
   // A control point on its anchor leaves no derivative at the end: take the chord of a short step instead.
   if (d.sqrMagnitude() < 1e-12f) {
     const float step = 1.0f / kSamplesPerSegment;
     d = Evaluate(segment, std::min(u + step, 1.0f)) - Evaluate(segment, std::max(u - step, 0.0f));
   }
-  return d.sqrMagnitude() < 1e-12f ? Vector3::zero() : d.normalized();
+  direction = d.sqrMagnitude() < 1e-12f ? Vector3::zero() : d.normalized();
 }
 
 Quaternion BezierCurve::RotationAtFraction(float fraction, Vector3 up) const {

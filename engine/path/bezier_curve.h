@@ -31,6 +31,8 @@ class BezierCurve {
   Vector3 DirectionAtFraction(float fraction) const;
   // Facing the direction of travel with `up` as the up hint; identity where there is no direction.
   Quaternion RotationAtFraction(float fraction, Vector3 up = Vector3::up()) const;
+  // The point and the direction of travel at once (one look-up in the table).
+  void PointAndDirectionAtFraction(float fraction, Vector3& point, Vector3& direction) const;
 
   // The point of segment s at its own parameter u in [0, 1].
   Vector3 Evaluate(int segment, float u) const;

@@ -30,4 +30,15 @@ Quaternion BezierPath::GetRotationAtFraction(float fraction) const {
   return Quaternion::LookRotation(d, transform.Up());
 }
 
+
+
+void BezierPath::GetPoseAtFraction(float fraction, Vector3& point, Quaternion& rotation) const {
+  Vector3 local, direction;
+  curve_.PointAndDirectionAtFraction(fraction, local, direction);
+  point = transform.TransformPoint(local);
+  const Quaternion frame = transform.Rotation();
+  const Vector3 d = frame * direction;
+  rotation = d == Vector3::zero() ? frame : Quaternion::LookRotation(d, frame * Vector3::up());
+}
+
 }  // namespace engine

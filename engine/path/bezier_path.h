@@ -24,6 +24,8 @@ class BezierPath : public Component {
   // direction.
   Quaternion GetRotationAtFraction(float fraction) const;
   Vector3 GetDirectionAtFraction(float fraction) const;
+  // Point and rotation at once, for walkers that want both every frame.
+  void GetPoseAtFraction(float fraction, Vector3& point, Quaternion& rotation) const;
 
  private:
   float Scale() const;

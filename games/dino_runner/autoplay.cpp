@@ -23,11 +23,12 @@ int LaneOf(float x) { return static_cast<int>(std::lround(1 - x / v::kLaneSpacin
 }  // namespace
 
 bool DinoRunnerAutoplay::Resolve() {
-  if (runner_ && track_ && touchPrompt_ && camera_) return true;
+  if (runner_ && !chunks_.empty() && touchPrompt_ && camera_) return true;
   if (!runner_)
     if (engine::GameObject* r = engine::GameObject::Find(n::kRunner)) runner_ = &r->transform;
-  if (!track_)
-    if (engine::GameObject* t = engine::GameObject::Find(n::kTrack)) track_ = &t->transform;
+  if (chunks_.empty())
+    for (engine::GameObject* chunk : engine::GameObject::FindGameObjectsWithTag(n::kChunkTag))
+      chunks_.emplace_back(&chunk->transform);
   if (!camera_) camera_ = engine::Camera::main();
   if (!touchPrompt_)
     if (engine::GameObject* canvas = engine::GameObject::Find(n::kCanvas)) {
@@ -37,7 +38,7 @@ bool DinoRunnerAutoplay::Resolve() {
       bossPanel_ = find(n::kBossPanel);
       if (engine::Transform* t = find(n::kPowerIcon)) powerIcon_ = &t->gameObject;
     }
-  return runner_ && track_ && touchPrompt_ && camera_;
+  return runner_ && !chunks_.empty() && touchPrompt_ && camera_;
 }
 
 bool DinoRunnerAutoplay::Seen(engine::Vector3 world) const {
@@ -85,7 +86,9 @@ void DinoRunnerAutoplay::Scan(engine::Vector3 runner) {
   harm_.fill(1e9f);
   value_.fill(0);
   goodieCount_ = 0;
-  for (engine::Transform* chunk : track_->Children()) {
+  for (const auto& ref : chunks_) {
+    engine::Transform* chunk = ref.Get();
+    if (!chunk) continue;
     // Only the chunks around the runner can hold anything it sees.
     const float start = chunk->Position().z;
     if (start > runner.z + kHorizon || start + v::kChunkLength < runner.z - kClear) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "bridge/game_catalog.h"
 #include "engine/core/component.h"
@@ -41,7 +42,8 @@ class DinoRunnerAutoplay : public engine::MonoBehaviour {
   void Swipe(int step);
 
   engine::Ref<engine::Transform> runner_;
-  engine::Ref<engine::Transform> track_;
+  // The track's chunks, found once (they live as long as the scene).
+  std::vector<engine::Ref<engine::Transform>> chunks_;
   engine::Ref<engine::GameObject> touchPrompt_;
   engine::Ref<engine::Transform> hpPanel_;
   engine::Ref<engine::Transform> bossPanel_;

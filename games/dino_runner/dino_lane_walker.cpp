@@ -19,7 +19,10 @@ void DINO_LaneWalker::SubscribeToChunkList() {
 void DINO_LaneWalker::PlaceOn(const DINO_Chunk& chunk, float fraction) {
   engine::BezierPath* lane = chunk.GetPath(PlacementLane());
   if (!lane) return;
-  transform.SetPositionAndRotation(lane->GetPointAtFraction(fraction), lane->GetRotationAtFraction(fraction));
+  engine::Vector3 point;
+  engine::Quaternion rotation;
+  lane->GetPoseAtFraction(fraction, point, rotation);
+  transform.SetPositionAndRotation(point, rotation);
 }
 
 void DINO_LaneWalker::StartWalk() { StartCoroutine(StartPath(ChunkAt(chunkIndex), firstChunkMovePosition)); }

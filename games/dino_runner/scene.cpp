@@ -325,8 +325,11 @@ struct ChunkSpec {
   Vector3 position;
 };
 
-DINO_Chunk& BuildChunk(GameObject& track, const ChunkSpec& spec, const Looks& looks) {
-  GameObject& root = Child(track, spec.name, spec.position);
+// Chunks are root objects (a shallow tree keeps the per-step collider checks cheap).
+DINO_Chunk& BuildChunk(Scene& scene, const ChunkSpec& spec, const Looks& looks) {
+  GameObject& root = GameObject::Create(scene, spec.name);
+  root.tag = n::kChunkTag;
+  root.transform.SetPosition(spec.position);
   auto& chunk = root.AddComponent<DINO_Chunk>();
   chunk.SettingID = spec.settingId;
   chunk.isDisableOnInit = spec.pooled;
@@ -487,9 +490,8 @@ void BuildDinoRunnerScene(Scene& scene) {
   auto& tutorial = Child(hubObj, "TutorialController").AddComponent<DINO_TutorialController>();
 
   // The track: start chunks end to end from z 0, then the settings' pools and transitions waiting below.
-  GameObject& track = GameObject::Create(scene, n::kTrack);
   for (int i = 0; i < v::kStartChunks; ++i) {
-    DINO_Chunk& start = BuildChunk(track, {"StartChunk" + std::to_string(i), nullptr, -1, false,
+    DINO_Chunk& start = BuildChunk(scene, {"StartChunk" + std::to_string(i), nullptr, -1, false,
                                            {0, 0, v::kChunkLength * static_cast<float>(i)}},
                                    looks);
     chunks.chunks.emplace_back(&start);
@@ -503,14 +505,14 @@ void BuildDinoRunnerScene(Scene& scene) {
     const auto& patterns = *settings[static_cast<size_t>(s)];
     for (int i = 0; i < v::kChunksPerSetting; ++i) {
       const auto& pattern = patterns[static_cast<size_t>(i) % patterns.size()];
-      DINO_Chunk& chunk = BuildChunk(track, {"Chunk" + std::to_string(s) + "_" + std::to_string(i), &pattern, s, true,
+      DINO_Chunk& chunk = BuildChunk(scene, {"Chunk" + std::to_string(s) + "_" + std::to_string(i), &pattern, s, true,
                                              {0, v::kPoolDepth, poolZ}},
                                      looks);
       poolZ += v::kChunkLength * 2;
       setting.chunkPool.emplace_back(&chunk);
     }
     setting.transitionChunk =
-        &BuildChunk(track, {"Transition" + std::to_string(s), &v::kTransitionPattern, s, true, {0, v::kPoolDepth, poolZ}},
+        &BuildChunk(scene, {"Transition" + std::to_string(s), &v::kTransitionPattern, s, true, {0, v::kPoolDepth, poolZ}},
                     looks);
     poolZ += v::kChunkLength * 2;
     generator.chunkSettingPool.push_back(std::move(setting));

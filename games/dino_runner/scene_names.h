@@ -3,7 +3,8 @@
 // Names and tags the dino runner's scene gives its objects; the autoplay reads the scene by them.
 namespace dino_names {
 inline constexpr const char* kRunner = "Dino";
-inline constexpr const char* kTrack = "Track";
+// Every track chunk carries this tag.
+inline constexpr const char* kChunkTag = "Chunk";
 inline constexpr const char* kChunkContent = "Content";
 inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kTouchToStart = "TouchToStart";

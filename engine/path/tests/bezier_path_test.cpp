@@ -87,6 +87,12 @@ TEST(BezierPath, FollowsItsObject) {
   obj.transform.SetLocalScale({2, 2, 2});
   EXPECT_NEAR(path.Length(), 60, 1e-3f);
   EXPECT_TRUE(path.GetPointAtDistance(30) == Vector3(32, 0, 100));
+  // Point and rotation together agree with the two asked apart.
+  Vector3 point;
+  Quaternion rotation;
+  path.GetPoseAtFraction(0.25f, point, rotation);
+  EXPECT_TRUE(point == path.GetPointAtFraction(0.25f));
+  EXPECT_EQ(rotation, path.GetRotationAtFraction(0.25f));
   // A path without a direction faces as its object does.
   path.SetControlPoints({{1, 1, 1}});
   EXPECT_EQ(path.GetRotationAtFraction(0.3f), obj.transform.Rotation());

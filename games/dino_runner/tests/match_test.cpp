@@ -10,6 +10,7 @@
 #include "games/dino_runner/dino_power_up_controller.h"
 #include "games/dino_runner/dino_score_system.h"
 #include "games/dino_runner/dino_score_ui.h"
+#include "games/dino_runner/dino_target_point_controller.h"
 #include "games/dino_runner/dino_time_manager.h"
 #include "games/dino_runner/dino_tutorial_ui.h"
 #include "games/dino_runner/scene_names.h"
@@ -32,6 +33,7 @@ struct Played {
   double levelEndClock = -1;
   int64_t levelEndFrame = -1;
   int64_t launcherFrame = -1;
+  bool leadWalkedToTheEnd = false;
 };
 
 class DinoWholeMatch : public DinoMatch {
@@ -47,6 +49,7 @@ class DinoWholeMatch : public DinoMatch {
     rt.RunFrames(1);
     Hub().PlayerController()->HealthSystem()->OnZeroHealth.Add([&played, this](DINO_HealthSystem*) {
       if (played.deaths++ == 0) {
+        played.leadWalkedToTheEnd = Hub().TargetPointController()->TargetPoints().back()->IsWalking();
         played.scoreAtDeath = Hub().ScoreSystem()->CurretnScore();
         played.deathTime = rt.time.RealtimeSinceStartup();
         played.deathClock = rt.time.NowPrecise();
@@ -84,6 +87,9 @@ TEST_F(DinoWholeMatch, ChallengeEndsOnceAtZeroHealthAndReturnsToTheLauncher) {
   EXPECT_EQ(rt.time.TimeScale(), 1);
   EXPECT_FLOAT_EQ(rt.time.FixedDeltaTime(), 0.02f);
   EXPECT_EQ(requests, 0);
+  // The track never ran out ahead of the runner: no pool was empty and the lead point walked till the end.
+  EXPECT_FALSE(Logged("Null CHUNK"));
+  EXPECT_TRUE(played.leadWalkedToTheEnd);
 }
 
 TEST_F(DinoWholeMatch, TrainingSendsTheSameEnd) {
