@@ -28,6 +28,12 @@ engine::Routine AddressableSceneLoader::Initialise() {
   isInitialized = true;
 }
 
+bool AddressableSceneLoader::IsOpen(const engine::ContentCatalog::Handle& loaded) {
+  bool open = false;
+  engine::Rt().scenes.ForEachLoadedScene([&](engine::Scene& s) { open = open || s.Handle() == loaded->sceneHandle; });
+  return open;
+}
+
 void AddressableSceneLoader::LoadScene(const std::string& gameName) { StartCoroutine(LoadSceneRoutine(gameName)); }
 
 engine::Routine AddressableSceneLoader::Unload(engine::ContentCatalog::Handle loaded) {
@@ -40,7 +46,9 @@ engine::Routine AddressableSceneLoader::Unload(engine::ContentCatalog::Handle lo
 engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
   OnLoadStarted().Invoke(gameName);
   co_await engine::WaitUntil([this] { return isInitialized; });
+  bool unloadedOpenScene = false;
   if (sceneHandle) {
+    unloadedOpenScene = IsOpen(sceneHandle);
     StartCoroutine(Unload(sceneHandle));
     sceneHandle = nullptr;
   }
@@ -51,6 +59,11 @@ engine::Routine AddressableSceneLoader::LoadSceneRoutine(std::string gameName) {
       if (load->status == engine::ContentCatalog::Status::Succeeded) {
         engine::Debug::Log(load->key + " successfully loaded");
         sceneHandle = load;
+      } else {
+        engine::Rt().log.Error(load->key + " couldn't be loaded: " + load->error);
+        // The scene that was open is gone with nothing in its place: back to the launcher, whose bridge takes the
+        // next "launch".
+        if (unloadedOpenScene) engine::Rt().scenes.LoadScene(0);
       }
       OnLoadProgressChagned().Invoke(1);
       OnLoadCompleted().Invoke();

@@ -24,10 +24,12 @@ class AddressableSceneLoader : public MonoSingleton<AddressableSceneLoader> {
 
   void LoadScene(const std::string& gameName);
   // Start, wait for initialisation, unload the previous scene, load; progress every frame, then exactly 1 and
-  // completion once the load is done, whether it succeeded or not.
+  // completion once the load is done, whether it succeeded or not. A failed load that leaves no scene open (the
+  // one it unloaded was the open one) goes back to the launcher.
   engine::Routine LoadSceneRoutine(std::string gameName);
 
  private:
+  static bool IsOpen(const engine::ContentCatalog::Handle& loaded);
   engine::Routine Initialise();
   engine::Routine Unload(engine::ContentCatalog::Handle loaded);
 };

@@ -14,6 +14,11 @@ struct BackendSettings {
   double requestTimeoutSeconds = 30;
 };
 
-// Backend clients created afterwards take these values.
+// Why the settings are refused, or null when they are fine: a base URL or the token holding a control character
+// (CR or LF would add header lines of their own). The text never holds the values.
+const char* BackendSettingsError(const BackendSettings& settings);
+
+// Backend clients created afterwards take these values. Refused settings throw std::invalid_argument with the text
+// above and change nothing.
 void SetBackendSettings(engine::Runtime& rt, BackendSettings settings);
 const BackendSettings& GetBackendSettings(engine::Runtime& rt);

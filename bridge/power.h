@@ -12,7 +12,7 @@ struct Power {
 };
 
 // The body of the host's "powers" command: {"powers":[{"type":"power_1","value":5}]}. Absent keys keep the
-// defaults; a value of the wrong kind is a parse failure.
+// defaults; a value of the wrong kind, or one that is no finite float, is a parse failure.
 struct Powers {
   std::vector<Power> powers;
 

@@ -61,22 +61,33 @@ void PoolManager::EnqueueObject(const std::shared_ptr<ObjectInstance>& objectIns
   objectInstance->queued = true;
 }
 
-PoolObject* PoolManager::TakeObject(const engine::Prefab& prefab, engine::Vector3 position,
-                                    engine::Quaternion rotation) {
+namespace {
+std::string TemplateName(const engine::Prefab& prefab) { return prefab ? prefab->Name() : std::string("(none)"); }
+}  // namespace
+
+PoolManager::ObjectInstance* PoolManager::FrontObject(const engine::Prefab& prefab) {
   auto it = poolDictionary.find(prefab.get());
   if (it == poolDictionary.end() || it->second.count == 0) {
     engine::Debug::LogError("PoolManager.ReuseObject: " +
                            std::string(it == poolDictionary.end() ? "no pool for '" : "no copy waiting in '") +
-                           (prefab ? prefab->Name() : std::string("(none)")) + "'");
+                           TemplateName(prefab) + "'");
     return nullptr;
   }
-  Pool& pool = it->second;
+  const Pool& pool = it->second;
+  return pool.ring[pool.head].get();
+}
+
+void PoolManager::RefuseType(const engine::Prefab& prefab, const std::string& typeName) {
+  engine::Rt().log.Error("PoolManager.ReuseObject: the copies of '" + TemplateName(prefab) + "' are not " + typeName);
+}
+
+void PoolManager::TakeFront(const engine::Prefab& prefab, engine::Vector3 position, engine::Quaternion rotation) {
+  Pool& pool = poolDictionary.find(prefab.get())->second;
   std::shared_ptr<ObjectInstance> instance = std::move(pool.ring[pool.head]);
   pool.head = (pool.head + 1) % pool.ring.size();
   --pool.count;
   instance->queued = false;
   instance->Reuse(position, rotation);
-  return instance->GetPoolObject();
 }
 
 int PoolManager::Available(const engine::Prefab& prefab) const {

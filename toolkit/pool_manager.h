@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/mono_singleton.h"
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
+#include "engine/core/type_name.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -46,11 +48,19 @@ class PoolManager : public MonoSingleton<PoolManager> {
   // A second pool for the same template changes nothing, whatever its size.
   void CreatePool(const engine::Prefab& prefab, int poolSize);
 
-  // The copy at the front of the template's queue, placed and switched on. None (logged) without a pool or with
-  // none waiting.
+  // The copy at the front of the template's queue, placed and switched on. None (logged), and the pool left as it
+  // was, without a pool, with none waiting, or when the copy is no T.
   template <class T = PoolObject>
   T* ReuseObject(const engine::Prefab& prefab, engine::Vector3 position, engine::Quaternion rotation) {
-    return dynamic_cast<T*>(TakeObject(prefab, position, rotation));
+    ObjectInstance* front = FrontObject(prefab);
+    if (!front) return nullptr;
+    T* copy = dynamic_cast<T*>(front->GetPoolObject());
+    if (!copy) {
+      RefuseType(prefab, engine::TypeName<T>());
+      return nullptr;
+    }
+    TakeFront(prefab, position, rotation);
+    return copy;
   }
 
   // Puts a copy at the back of its queue; a copy already queued is not queued twice.
@@ -70,7 +80,10 @@ class PoolManager : public MonoSingleton<PoolManager> {
     size_t head = 0;
     size_t count = 0;
   };
-  PoolObject* TakeObject(const engine::Prefab& prefab, engine::Vector3 position, engine::Quaternion rotation);
+  // The copy next out, or null (logged) without a pool or with none waiting.
+  ObjectInstance* FrontObject(const engine::Prefab& prefab);
+  void RefuseType(const engine::Prefab& prefab, const std::string& typeName);
+  void TakeFront(const engine::Prefab& prefab, engine::Vector3 position, engine::Quaternion rotation);
 
   struct PendingReturn {
     engine::Ref<PoolObject> copy;

@@ -71,9 +71,15 @@ TEST_F(DataNativeAppTest, ExtrasWithoutTheKeyClearTheId) {
 }
 
 TEST_F(DataNativeAppTest, NoExtrasOrNoIntentLeaveTheId) {
+  intent->value = "c-read";  // what a read of the extra would store
   intent->extras = false;
   EXPECT_EQ(Start()->challenge_id, "old");
+  // An intent with the extra exists, but none is installed: nothing is read.
+  intent->extras = true;
+  SetLaunchIntent(rt, nullptr);
   EXPECT_EQ(Start(false)->challenge_id, "old");
+  // The same intent installed is read, so the two cases above did not read it.
+  EXPECT_EQ(Start()->challenge_id, "c-read");
 }
 
 TEST_F(DataNativeAppTest, FailedReadsAreLogged) {

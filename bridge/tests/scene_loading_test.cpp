@@ -110,9 +110,42 @@ TEST_F(LoadingTest, FailedCatalogLoadStillEndsWithOneAndCompletion) {
   EXPECT_EQ(AddressableSceneLoader::Instance()->sceneHandle, nullptr);
 }
 
+TEST_F(LoadingTest, AFailedLoadAfterACatalogGameGoesBackToTheLauncher) {
+  Open("Launcher");
+  FromCatalog();
+  Command("launch|kelp_hoop");
+  ASSERT_TRUE(vessa_test::PumpUntil(rt, [&] { return rt.scenes.GetActiveScene().Name() == "kelp_hoop"; }, 2));
+  rt.Tick();
+  ASSERT_EQ(rt.scenes.GetActiveScene().BuildIndex(), -1);
+  rt.System<engine::ContentCatalog>().InjectFailure("drifty_kelp");
+  FromCatalog();
+  loadEvents.clear();
+  Command("launch|drifty_kelp");
+  ASSERT_TRUE(vessa_test::PumpUntil(rt, [&] { return !loadEvents.empty() && loadEvents.back() == "completed"; }, 2));
+  rt.RunFrames(2);
+  EXPECT_EQ(CountStartingWith("info drifty_kelp successfully loaded"), 0);
+  EXPECT_EQ(CountStartingWith("error drifty_kelp couldn't be loaded: injected failure"), 1);
+  EXPECT_EQ(rt.scenes.GetActiveScene().Name(), "Launcher");
+
+  // The launcher's bridge takes the next "launch", and the game's its "retry".
+  Command("launch|kelp_hoop");
+  rt.RunFrames(2);
+  ASSERT_EQ(rt.scenes.GetActiveScene().Name(), "kelp_hoop");
+  ASSERT_NE(Controller(), nullptr);
+  const int64_t before = Controller()->GetInstanceID();
+  Command("retry");
+  rt.RunFrames(2);
+  EXPECT_EQ(rt.scenes.GetActiveScene().Name(), "kelp_hoop");
+  ASSERT_NE(Controller(), nullptr);
+  EXPECT_NE(Controller()->GetInstanceID(), before);
+}
+
 TEST_F(LoadingTest, LoadsAskedForBeforeInitialisationBothStartAtOnceAndWait) {
+  // In the root that survives loads, as the launcher keeps it, so both routines outlive the scenes they load.
   rt.scenes.LoadSceneFrom("t", [](engine::Scene& scene) {
-    engine::GameObject::Create(scene, "Loader").AddComponent<AddressableSceneLoader>();
+    auto& loader = engine::GameObject::Create(scene, "Loader");
+    loader.AddComponent<AddressableSceneLoader>();
+    engine::DontDestroyOnLoad(loader);
   });
   rt.Tick();
   auto* loader = AddressableSceneLoader::Instance();
@@ -122,9 +155,17 @@ TEST_F(LoadingTest, LoadsAskedForBeforeInitialisationBothStartAtOnceAndWait) {
   EXPECT_FALSE(loader->isInitialized);
   rt.Tick();
   EXPECT_EQ(loadEvents.size(), 2u);
-  rt.RunFrames(3);
+  // Each routine loads to its own completion; the later single load is the scene that stays.
+  auto count = [&](const char* event) { return std::count(loadEvents.begin(), loadEvents.end(), event); };
+  ASSERT_TRUE(vessa_test::PumpUntil(rt, [&] { return count("completed") == 2; }, 2));
   EXPECT_TRUE(loader->isInitialized);
-  EXPECT_GT(loadEvents.size(), 2u);
+  EXPECT_EQ(count("progress 0.000000"), 2);
+  for (size_t i = 1; i < loadEvents.size(); ++i)
+    if (loadEvents[i] == "completed") {
+      EXPECT_EQ(loadEvents[i - 1], "progress 1.000000");
+    }
+  EXPECT_TRUE(Logged("info drifty_kelp successfully loaded"));
+  EXPECT_EQ(rt.scenes.GetActiveScene().Name(), "drifty_kelp");
 }
 
 TEST_F(LoadingTest, LoadScreenShowsPictureAndProgressAndHidesAfterEachLoad) {

@@ -163,6 +163,24 @@ TEST_F(BridgeTest, PowersReplaceTheListOnlyWhenTheBodyParses) {
   EXPECT_EQ(controller->powers.size(), 2u);
 }
 
+TEST_F(BridgeTest, APowerValueThatIsNoFiniteFloatIsRefused) {
+  InstallGames(rt, bridge_test::TestGames());
+  Open("drifty_kelp");
+  auto* controller = Controller();
+  Command(R"(powers|{"powers":[{"type":"power_1","value":3.4e38}]})");
+  ASSERT_EQ(controller->powers.size(), 1u);
+  EXPECT_FLOAT_EQ(controller->powers[0].value, 3.4e38f);
+  for (const char* value : {"1e39", "-1e39", "3.5e38", "1e400"}) {
+    lines.clear();
+    controller->calls.clear();
+    Command(std::string(R"(powers|{"powers":[{"type":"power_1","value":)") + value + "}]}");
+    EXPECT_EQ(CountStartingWith("error [Crash] failed on power parsing"), 1) << value;
+    EXPECT_TRUE(controller->calls.empty()) << value;
+    ASSERT_EQ(controller->powers.size(), 1u) << value;
+    EXPECT_FLOAT_EQ(controller->powers[0].value, 3.4e38f) << value;
+  }
+}
+
 TEST_F(BridgeTest, SoundSettingSetsTheListenerVolume) {
   InstallGames(rt, bridge_test::TestGames());
   Open("drifty_kelp");

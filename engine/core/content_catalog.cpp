@@ -81,6 +81,7 @@ void ContentCatalog::BeginFrame() {
       for (Scene* s : rt_.scenes.LoadedScenes())
         if (s->Name() == h->key) h->sceneHandle = s->Handle();
       h->status = h->sceneHandle != 0 ? Status::Succeeded : Status::Failed;
+      if (h->sceneHandle == 0) h->error = "the scene closed before its load completed";
     }
   }
   std::erase_if(running_, [](const Handle& h) { return h->IsDone(); });

@@ -8,7 +8,10 @@
 namespace engine {
 
 bool HostChannel::Send(std::string_view text) {
-  if (!sink_) return false;
+  if (!sink_) {
+    log_.Warning("No host attached: the event '" + std::string(text) + "' was not sent");
+    return false;
+  }
   try {
     sink_(text);
     return true;

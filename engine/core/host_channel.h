@@ -6,7 +6,8 @@ namespace engine {
 
 class Log;
 
-// The one outgoing path for event texts to the host. Synchronous; a failing host call is logged and contained.
+// The one outgoing path for event texts to the host. Synchronous; a failing host call is logged and contained, and
+// an event sent while no host is attached is logged as a warning, so none vanishes unseen.
 class HostChannel {
  public:
   using Sink = std::function<void(std::string_view)>;

@@ -2,15 +2,20 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 
-// Thrown when code reaches through an empty or dead handle; boundaries catch and log it.
+// Thrown when code reaches through an empty or dead handle; boundaries catch and log it. The type, when known,
+// points the log line at the handle that failed.
 struct NullReference : std::runtime_error {
-  NullReference() : std::runtime_error("The object of type reached through a handle is empty or was destroyed") {}
+  NullReference() : std::runtime_error("The object reached through a handle is empty or was destroyed") {}
+  explicit NullReference(const std::string& typeName)
+      : std::runtime_error("The object of type '" + typeName + "' reached through a handle is empty or was destroyed") {}
 };
 
 // Weak handle to a scene object or component (or an interface one of them implements): reads empty once the
@@ -40,7 +45,7 @@ class Ref {
  private:
   T& Checked() const {
     T* p = Get();
-    if (!p) throw NullReference();
+    if (!p) throw NullReference(TypeName<T>());
     return *p;
   }
   void Reset(T* p) {

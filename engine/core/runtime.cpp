@@ -74,8 +74,18 @@ void Runtime::SetHostMessageHandler(std::function<void(const std::string&)> hand
   hostHandler_ = std::move(handler);
 }
 
+bool Runtime::HasQuit() {
+  if (!application.isQuitting) return false;
+  if (!quitNoted_) {
+    quitNoted_ = true;
+    log.Warning("The application has quit: no further frames run");
+  }
+  return true;
+}
+
 void Runtime::DeliverHostMessages() {
   CurrentScope scope(this);
+  if (HasQuit()) return;
   while (!hostQueue_.empty()) {
     hostScratch_.clear();
     hostScratch_.swap(hostQueue_);
@@ -207,8 +217,8 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::Tick() {
-  if (application.isPaused) return;
   CurrentScope scope(this);
+  if (HasQuit() || application.isPaused) return;
   DeliverHostMessages();
 
   ++time.frameCount_;
@@ -248,6 +258,7 @@ void Runtime::RunSeconds(double seconds) {
 
 void Runtime::Pause(bool paused) {
   CurrentScope scope(this);
+  if (HasQuit()) return;
   application.isPaused = paused;
   for (size_t i = 0; i < registry_.size(); ++i)
     if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
@@ -256,6 +267,7 @@ void Runtime::Pause(bool paused) {
 
 void Runtime::Focus(bool focused) {
   CurrentScope scope(this);
+  if (HasQuit()) return;
   application.isFocused = focused;
   for (size_t i = 0; i < registry_.size(); ++i)
     if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
@@ -264,6 +276,7 @@ void Runtime::Focus(bool focused) {
 
 void Runtime::Quit() {
   CurrentScope scope(this);
+  if (HasQuit()) return;
   for (size_t i = 0; i < registry_.size(); ++i)
     if (Component* c = registry_[i]; c && c->awoken_ && c->gameObject.ActiveInHierarchy())
       VESSA_SAFE("OnApplicationQuit", c->OnApplicationQuit());

@@ -109,7 +109,8 @@ class Runtime {
   void RunFrames(int frames);
   void RunSeconds(double seconds);
 
-  // The application callbacks a device delivers.
+  // The application callbacks a device delivers. Quit is final: after its callbacks no frame, host message or
+  // other callback runs, and the first call refused says so once in the log.
   void Pause(bool paused);
   void Focus(bool focused);
   void Quit();
@@ -163,6 +164,8 @@ class Runtime {
   };
   template <class F>
   void ForEachLive(int phase, F&& f);
+  // True once the application quit; notes it in the log the first time.
+  bool HasQuit();
   void Unregister(Component& c);
   void RunStarts();
   void RunFixedSteps();
@@ -192,6 +195,7 @@ class Runtime {
   std::vector<std::string> hostScratch_;
   std::function<void(const std::string&)> hostHandler_;
   int64_t nextInstanceId_ = 1;
+  bool quitNoted_ = false;
 };
 
 inline Runtime& Rt() { return Runtime::Current(); }

@@ -95,6 +95,32 @@ TEST_F(LifecycleTest, PauseAndQuitReachActiveComponents) {
   EXPECT_EQ(Take(), (Lines{"o:Pause", "o:Resume", "o:Quit"}));
 }
 
+TEST_F(LifecycleTest, QuitIsFinalAndSaysSoOnce) {
+  Lines warnings;
+  rt.log.AddSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Warning) warnings.emplace_back(text);
+  });
+  std::vector<std::string> delivered;
+  rt.SetHostMessageHandler([&](const std::string& text) { delivered.push_back(text); });
+  GameObject::Create("o").AddComponent<Recorder>(log);
+  rt.Tick();
+  Take();
+  rt.Quit();
+  EXPECT_EQ(Take(), (Lines{"o:Quit"}));
+  const int frame = rt.time.FrameCount();
+  rt.PostHostMessage("launch|x");
+  rt.RunFrames(3);
+  rt.DeliverHostMessages();
+  rt.Pause(true);
+  rt.Pause(false);
+  rt.Focus(false);
+  rt.Quit();
+  EXPECT_TRUE(Take().empty()) << "no frame and no callback after the quit callbacks";
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(rt.time.FrameCount(), frame);
+  EXPECT_EQ(warnings, (Lines{"The application has quit: no further frames run"}));
+}
+
 TEST_F(LifecycleTest, DerivedAwakeReplacesTheBase) {
   struct Base : Behaviour {
     int baseAwakes = 0;

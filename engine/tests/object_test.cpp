@@ -36,6 +36,20 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
   EXPECT_EQ(GameObject::Find("o"), nullptr);
 }
 
+TEST(Destroy, AnEmptyHandleNamesItsType) {
+  Runtime rt;
+  Ref<GameObject> ref(GameObject::Create("o"));
+  Destroy(*ref);
+  rt.Tick();
+  try {
+    ref->SetActive(true);
+    FAIL() << "no failure";
+  } catch (const NullReference& e) {
+    EXPECT_STREQ(e.what(), "The object of type 'engine.GameObject' reached through a handle is empty or was destroyed");
+  }
+  EXPECT_STREQ(NullReference().what(), "The object reached through a handle is empty or was destroyed");
+}
+
 TEST(Destroy, AfterADelayInScaledTime) {
   Runtime rt;
   auto& o = GameObject::Create("o");

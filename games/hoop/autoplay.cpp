@@ -1,41 +1,46 @@
 #include "games/hoop/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "bridge/generic_game_controller.h"
-#include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
-#include "engine/physics3d/physics.h"
-#include "engine/physics3d/rigidbody.h"
-#include "games/hoop/ball_player.h"
-#include "games/hoop/hoop_game_controller.h"
-#include "games/hoop/hoop_hoop_controller.h"
-#include "games/hoop/hoop_power.h"
-#include "games/hoop/hoop_swipe_controller.h"
-#include "games/hoop/hoop_ui_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "games/hoop/scene_names.h"
+#include "games/hoop/scene_values.h"
 
 namespace {
 
-// The input that a monotonic curve maps to `value`, searched over [lo, hi].
-float Invert(const engine::AnimationCurve& curve, float value, float lo, float hi) {
-  const bool rising = curve.Evaluate(hi) >= curve.Evaluate(lo);
-  for (int i = 0; i < 40; ++i) {
-    const float mid = 0.5f * (lo + hi);
-    if ((curve.Evaluate(mid) < value) == rising) lo = mid;
-    else hi = mid;
-  }
-  return 0.5f * (lo + hi);
+namespace v = hoop_scene;
+namespace names = hoop_names;
+
+// Gravity on a court.
+constexpr float kGravity = 9.81f;
+// A swipe that does not throw (released before play) is tried again after this long.
+constexpr double kRetrySeconds = 1.5;
+// A poor player swipes about half as long as the throw needs.
+constexpr float kPoorSwipeShare = 0.55f;
+
+// Where a throw turned `turn` degrees heads: a swipe pushes the waiting ball along its pitched up axis, turned
+// about its own forward axis by the swipe's lean.
+engine::Vector3 ThrowDirection(float turn) {
+  return engine::Quaternion::Euler(v::kPlayerBallPitch, 0, 0) * engine::Quaternion::Euler(0, 0, turn) *
+         engine::Vector3::up();
 }
 
-engine::Vector3 ThrowDirection(engine::Quaternion rest, float turn) {
-  return rest * engine::Quaternion::Euler(0, 0, turn) * engine::Vector3::up();
+float Heading(engine::Vector3 d) { return std::atan2(d.x, d.z); }
+
+// The swipe length that throws at `speed`: the design's speed grows linearly with the length.
+float SwipeLengthFor(float speed) {
+  const float share = (speed - v::kThrowSpeedAtShortestSwipe) / (v::kThrowSpeedAtMaxSwipe - v::kThrowSpeedAtShortestSwipe);
+  return engine::Mathf::Clamp(v::kShortestSwipe + share * (v::kMaxSwipe - v::kShortestSwipe), v::kShortestSwipe,
+                              v::kMaxSwipe);
 }
 
-float Azimuth(engine::Vector3 d) { return std::atan2(d.x, d.z); }
+bool Shows(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
 
 }  // namespace
 
@@ -45,102 +50,150 @@ void AttachHoopAutoplay(engine::Scene& scene, AutoplayMode mode) {
   autoplay.usePower = mode == AutoplayMode::Power;
 }
 
+bool HoopAutoplay::Resolve() {
+  if (ball_ && hoop_ && panelEnd_) return true;
+  // Looked up once by name; afterwards only what shows is read.
+  if (!ball_)
+    if (engine::GameObject* b = engine::GameObject::Find(names::kPlayerBall)) {
+      ball_ = &b->transform;
+      ballLook_ = b->GetComponent<engine::Renderer>();
+    }
+  if (!hoop_)
+    if (engine::GameObject* h = engine::GameObject::Find(names::kHoop)) hoop_ = &h->transform;
+  if (!panelEnd_)
+    if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
+      auto child = [&](const char* name) -> engine::GameObject* {
+        engine::Transform* t = canvas->transform.FindDeep(name);
+        return t ? &t->gameObject : nullptr;
+      };
+      panelInGame_ = child(names::kPanelInGame);
+      panelTuto_ = child(names::kPanelTuto);
+      panelDecount_ = child(names::kPanelDecountTimer);
+      panelBonus_ = child(names::kPanelBonus);
+      if (engine::GameObject* image = child(names::kImageTimer)) countdown_ = image->GetComponent<engine::Image>();
+      if (engine::GameObject* button = child(names::kPowerButton)) powerButton_ = button->GetComponent<engine::Image>();
+      panelEnd_ = child(names::kPanelEnd);
+    }
+  return ball_ && hoop_ && panelEnd_;
+}
+
+HoopAutoplay::Screen HoopAutoplay::WhatShows() const {
+  if (Shows(panelEnd_)) return Screen::Over;
+  if (Shows(panelTuto_)) return Screen::Tutorial;
+  if (Shows(panelDecount_)) {
+    // "GO" is up as play begins.
+    const bool go = countdown_ && countdown_->sprite && countdown_->sprite->name == names::kTimerGoSprite;
+    if (!go) return Screen::Countdown;
+  }
+  return Shows(panelInGame_) ? Screen::Play : Screen::Waiting;
+}
+
+bool HoopAutoplay::BallWaits() {
+  const engine::Vector3 at = ball_->Position();
+  const bool still = haveBall_ && engine::Vector3::Distance(at, lastBall_) < 1e-4f;
+  lastBall_ = at;
+  haveBall_ = true;
+  if (!still || std::fabs(at.y - v::kBallStart.y) > 0.01f) return false;
+  // Drawn, fully opaque, and inside the picture.
+  if (!ballLook_ || !ballLook_->IsActiveAndEnabled()) return false;
+  if (const auto& look = ballLook_->sharedMaterial(); look && look->HasProperty("alphaColor") &&
+                                                     look->GetFloat("alphaColor") < 0.99f)
+    return false;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vector3 seen = camera->WorldToViewportPoint(at);
+  return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
+
+bool HoopAutoplay::PowerLooksReady() const {
+  if (!Shows(panelBonus_) || !powerButton_ || !powerButton_->gameObject.ActiveInHierarchy()) return false;
+  return powerButton_->EffectiveAlpha() > 0.9f;
+}
+
+void HoopAutoplay::TapPower() {
+  // The overlay canvas puts its elements' world positions at their screen points.
+  const engine::Vector3 at = powerButton_->transform.Position();
+  engine::Input::Current().InjectTap({at.x, at.y});
+  powerTapped = true;
+}
+
 void HoopAutoplay::Update() {
-  auto* gc = GenericGameController::Instance();
-  auto* hoop = HoopHoopController::Instance();
-  if (!gc || !hoop || !hoop->tHoop) return;
-  const float dt = engine::Rt().time.DeltaTime();
-  const engine::Vector3 hoopNow = hoop->tHoop->Position();
+  if (!Resolve()) return;
+  engine::Runtime& rt = engine::Rt();
+  const float dt = rt.time.DeltaTime();
+  const engine::Vector3 hoopNow = hoop_->Position();
   if (haveHoop_ && dt > 0) hoopVelocity_ = (hoopNow - lastHoop_) * (1.0f / dt);
   lastHoop_ = hoopNow;
   haveHoop_ = true;
+  const bool waits = BallWaits();
 
+  const Screen screen = WhatShows();
+  if (screen != Screen::Tutorial && screen != Screen::Play) {
+    waitingSince_ = -1;
+    return;
+  }
   auto& input = engine::Input::Current();
   if (input.HasPendingInput() || input.GetMouseButton(0)) return;
-  if (TryPower()) return;
-  if (gc->gameState != GameState::TUTO && gc->gameState != GameState::IN_GAME) {
-    readySince_ = -1;
+  const double now = rt.time.RealtimeSinceStartup();
+  if (!waits) {
+    waitingSince_ = -1;
+    swipedAt_ = -1;
     return;
   }
-  auto* swipe = HoopSwipeController::Instance();
-  BallPlayer* ball = swipe ? swipe->bPlayer.Get() : nullptr;
-  if (!ball || !ball->bTargetReady) {
-    readySince_ = -1;
-    swiped_ = false;
+  if (waitingSince_ < 0) waitingSince_ = now;
+  if (now - waitingSince_ < thinkTime) return;
+  if (swipedAt_ >= 0 && now - swipedAt_ < kRetrySeconds) return;
+  if (screen == Screen::Play && usePower && !powerTapped && PowerLooksReady()) {
+    TapPower();
     return;
   }
-  const double now = engine::Rt().time.RealtimeSinceStartup();
-  if (readySince_ < 0) readySince_ = now;
-  // One swipe per wait; a swipe that did not throw (released in the countdown) is tried again after a pause.
-  if (swiped_ && now - readySince_ < 1.5) return;
-  if (now - readySince_ < thinkTime) return;
   Swipe();
-  swiped_ = true;
-  readySince_ = now;
-}
-
-bool HoopAutoplay::TryPower() {
-  if (!usePower || powerTapped) return false;
-  auto* hoopGame = dynamic_cast<HoopGameController*>(GenericGameController::Instance());
-  auto* ui = HoopUIController::Instance();
-  if (!hoopGame || !ui || hoopGame->gameState != GameState::IN_GAME || !hoopGame->withPower) return false;
-  if (!hoopGame->mHoopPower || hoopGame->mHoopPower->count <= 0 || !ui->mImageBonus ||
-      !ui->mImageBonus->gameObject.ActiveInHierarchy())
-    return false;
-  // Overlay canvas: the button's world position is its screen point.
-  const engine::Vector3 at = ui->mImageBonus->transform.Position();
-  engine::Input::Current().InjectTap({at.x, at.y});
-  powerTapped = true;
-  return true;
+  swipedAt_ = now;
 }
 
 void HoopAutoplay::Swipe() {
-  auto* swipe = HoopSwipeController::Instance();
-  auto* hoop = HoopHoopController::Instance();
-  BallPlayer& ball = *swipe->bPlayer;
-  const engine::Vector3 b = ball.transform.Position();
-  const engine::Quaternion rest = ball.initialRotation;
-  const float g = std::fabs(engine::Physics::Gravity().y);
-  const float step = engine::Rt().time.FixedDeltaTime();
-  const float mass = ball.rb ? ball.rb->Mass() : 1.0f;
-
+  const engine::Vector3 b = ball_->Position();
   float flight = 1.2f, turn = 0, speed = 0;
-  bool solved = false;
   for (int pass = 0; pass < 3; ++pass) {
-    const engine::Vector3 aimAt = hoop->tHoop->Position() + hoopVelocity_ * flight;
-    const float dx = aimAt.x - b.x, dz = aimAt.z - b.z;
-    const float target = std::atan2(dx, dz);
-    // The turn whose throw heads at the hoop: the heading falls as the turn grows.
+    // Where the rim will be when the ball comes down, from how it has been moving.
+    const engine::Vector3 aim = hoop_->Position() + hoopVelocity_ * flight;
+    const float dx = aim.x - b.x, dz = aim.z - b.z;
+    const float heading = std::atan2(dx, dz);
+    // The lean whose throw heads at the rim: the heading falls as the turn grows.
     float lo = -89, hi = 89;
     for (int i = 0; i < 40; ++i) {
       const float mid = 0.5f * (lo + hi);
-      if (Azimuth(ThrowDirection(rest, mid)) > target) lo = mid;
+      if (Heading(ThrowDirection(mid)) > heading) lo = mid;
       else hi = mid;
     }
     turn = 0.5f * (lo + hi);
-    const engine::Vector3 d = ThrowDirection(rest, turn);
+    const engine::Vector3 d = ThrowDirection(turn);
     const float horizontal = std::hypot(d.x, d.z);
     if (horizontal <= 1e-4f) return;
     const float tanE = d.y / horizontal;
-    const float cosE = horizontal / std::sqrt(horizontal * horizontal + d.y * d.y);
+    const float cosE = horizontal / d.magnitude();
     const float dist = std::hypot(dx, dz);
-    // Stepped flight falls about g*step*t/2 below the smooth arc; aim that much higher.
-    const float height = aimAt.y - b.y + 0.5f * g * step * flight;
-    const float denom = 2 * cosE * cosE * (dist * tanE - height);
+    const float denom = 2 * cosE * cosE * (dist * tanE - (aim.y - b.y));
     if (denom <= 0) return;
-    speed = std::sqrt(g * dist * dist / denom);
+    speed = std::sqrt(kGravity * dist * dist / denom);
+    if (!std::isfinite(speed)) return;
     flight = dist / (speed * cosE);
-    solved = std::isfinite(speed);
   }
-  if (!solved) return;
-  float force = speed * mass / step;
-  if (aim == Aim::Bad) force *= 0.55f;
-  const float angle = Invert(swipe->curveSwipe, turn, -90, 90);
-  const float length = Invert(swipe->curveForce, force, HoopSwipeController::kMinSwipePixels, 4000);
-  const float phi = (angle + 90) * engine::Mathf::Deg2Rad;
-  const engine::Vector2 from{swipeStartX, swipeStartY};
-  // The swipe reading takes the ball's x off the pixel distance; put it back.
-  const engine::Vector2 to{from.x + length * std::cos(phi) + ball.currentPosition.x, from.y + length * std::sin(phi)};
-  engine::Input::Current().InjectSwipe(from, to, swipeFrames);
+  float length = SwipeLengthFor(speed);
+  if (aim == Aim::Bad) length *= kPoorSwipeShare;
+  const float lean = turn / v::kSwipeTurnPerLean * engine::Mathf::Deg2Rad;
+  const engine::Vector2 stroke{-length * std::sin(lean), length * std::cos(lean)};
+
+  // From the ball as the screen shows it, kept on the screen.
+  engine::Runtime& rt = engine::Rt();
+  const float width = static_cast<float>(rt.screen.width), height = static_cast<float>(rt.screen.height);
+  engine::Vector2 from{width * 0.5f, height * 0.25f};
+  if (const engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 seen = camera->WorldToScreenPoint(b);
+    from = {seen.x, seen.y};
+  }
+  from.x = engine::Mathf::Clamp(from.x, std::max(0.0f, -stroke.x), std::min(width, width - stroke.x));
+  from.y = engine::Mathf::Clamp(from.y, 0.0f, std::max(0.0f, height - stroke.y));
+  engine::Input::Current().InjectSwipe(from, from + stroke, swipeFrames);
   ++swipes;
 }

@@ -36,13 +36,13 @@ void ComboScript::GetScore(bool isFail, bool isIA, bool powered) {
   ++cSerie;
   auto* scores = HoopScoreController::Instance();
   if (isIA) {
-    scores->ghostScore += CheckUpdateCombo(powered);
+    scores->AddGhostScore(CheckUpdateCombo(powered));
   } else {
     if (powered) {
       auto* hoopGame = dynamic_cast<HoopGameController*>(gc);
-      if (hoopGame && hoopGame->mHoopPower) scores->score += engine::Mathf::TruncToInt(hoopGame->mHoopPower->value);
+      if (hoopGame && hoopGame->mHoopPower) scores->AddScore(engine::Mathf::TruncToInt(hoopGame->mHoopPower->value));
     }
-    scores->score += CheckUpdateCombo(powered);
+    scores->AddScore(CheckUpdateCombo(powered));
   }
   if (auto* ui = HoopUIController::Instance()) ui->UpdateScore();
 }

@@ -78,7 +78,7 @@ void HoopIAController::Book(const std::vector<ClassCombo>& list, int32_t k) {
     combo.GetScoreByCSerie(true);
     return;
   }
-  HoopScoreController::Instance()->ghostScore += combo.SetComboAndGetScore();
+  HoopScoreController::Instance()->AddGhostScore(combo.SetComboAndGetScore());
 }
 
 void HoopIAController::RecalculateAfterPause(int32_t elapsed) {
@@ -99,7 +99,7 @@ void HoopIAController::ActionCheckBallIsLaunch() {
   if (inAir || caught) {
     const int32_t k = currentIndex - 1;
     if (k >= 0 && k < static_cast<int32_t>(currentListCombo.size()) && ball.cScript) {
-      HoopScoreController::Instance()->ghostScore += ball.cScript->SetComboAndGetScore();
+      HoopScoreController::Instance()->AddGhostScore(ball.cScript->SetComboAndGetScore());
       ball.ResetToInitialState(true);
     }
   } else if (previousIaState == HoopIA::LAUNCH_FAIL) {

@@ -29,6 +29,10 @@ GenericGameController& Game() {
 
 bool TalksToHost(const HoopUIController& ui) { return Game().withIA && ui.activeSDK; }
 
+// A match ends once: after time is up (a long absence may bring that before play starts) no screen puts it back
+// in play.
+bool MatchOver() { return Game().gameState == GameState::GAMEOVER; }
+
 }  // namespace
 
 void HoopUIController::Start() {
@@ -47,6 +51,7 @@ void HoopUIController::Update() {
 }
 
 void HoopUIController::SetReady() {
+  if (MatchOver()) return;
   auto& gc = Game();
   gc.gameState = GameState::TUTO;
   ClearAllPanel();
@@ -56,6 +61,7 @@ void HoopUIController::SetReady() {
 }
 
 void HoopUIController::LaunchDecount() {
+  if (MatchOver()) return;
   auto& gc = Game();
   if (gc.withIA)
     if (auto* ia = HoopIAController::Instance(); ia && ia->IAPlayer) ia->IAPlayer->SetActive(true);
@@ -73,6 +79,7 @@ void HoopUIController::SetDecount() {
 }
 
 void HoopUIController::LaunchGame() {
+  if (MatchOver()) return;
   ClearAllPanel();
   Show(panelInGame, true);
   if (Game().withPower) Show(panelBonus, true);
@@ -118,22 +125,23 @@ void HoopUIController::SetColorTime(engine::Color colour) {
 }
 
 void HoopUIController::Launch() {
+  if (MatchOver()) return;
   if (TalksToHost(*this)) Game().SendStart();
   LaunchDecount();
 }
 
 engine::Routine HoopUIController::StartDecount() {
   const float wait = Game().gameSpeed;
-  if (imageTimer) imageTimer->sprite = timer3;
-  co_await engine::WaitForSeconds(wait);
-  if (imageTimer) imageTimer->sprite = timer2;
-  co_await engine::WaitForSeconds(wait);
-  if (imageTimer) imageTimer->sprite = timer1;
-  co_await engine::WaitForSeconds(wait);
+  for (const engine::SpriteRef* count : {&timer3, &timer2, &timer1}) {
+    if (imageTimer) imageTimer->sprite = *count;
+    co_await engine::WaitForSeconds(wait);
+    if (MatchOver()) co_return;
+  }
   LaunchGame();
   if (imageTimer) imageTimer->sprite = timerGO;
   Show(panelDecountTimer, true);
   co_await engine::WaitForSeconds(wait);
+  if (MatchOver()) co_return;
   if (Game().withPower) Show(panelBonus, true);
   Show(panelDecountTimer, false);
 }

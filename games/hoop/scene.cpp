@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics3d/box_collider.h"
@@ -36,6 +36,7 @@
 #include "games/hoop/hoop_power.h"
 #include "games/hoop/hoop_power_controller.h"
 #include "games/hoop/hoop_rotate_ball.h"
+#include "games/hoop/scene_names.h"
 #include "games/hoop/scene_values.h"
 #include "games/hoop/hoop_score_controller.h"
 #include "games/hoop/hoop_shader_ball_render_queue.h"
@@ -56,6 +57,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 namespace v = hoop_scene;
+namespace names = hoop_names;
 
 GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name, Vector3 local = {}) {
   GameObject& go = GameObject::Create(scene, std::move(name));
@@ -173,8 +175,8 @@ void BuildHoopScene(engine::Scene& scene) {
   // --- Camera: behind the ball line, looking at the hoop. ---
   GameObject& cameraObject = GameObject::Create(scene, "Main Camera");
   cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition({0, 1.2f, -6});
-  cameraObject.AddComponent<engine::Camera>();
+  cameraObject.transform.SetPosition(v::kCameraPosition);
+  cameraObject.AddComponent<engine::Camera>().fieldOfView = v::kCameraFieldOfView;
 
   // --- Match controllers. ---
   GameObject& controllers = GameObject::Create(scene, "HoopGameController");
@@ -188,9 +190,12 @@ void BuildHoopScene(engine::Scene& scene) {
   controllers.AddComponent<HoopScoreController>();
   auto& ia = controllers.AddComponent<HoopIAController>();
   auto& swipe = controllers.AddComponent<HoopSwipeController>();
-  swipe.curveSwipe = engine::AnimationCurve::Linear(-90, -90, 90, 90);
-  swipe.curveForce = engine::AnimationCurve::Linear(HoopSwipeController::kMinSwipePixels, v::kForceAtMinSwipe,
-                                                    v::kMaxSwipe, v::kForceAtMaxSwipe);
+  swipe.curveSwipe = engine::AnimationCurve::Linear(-90, -90 * v::kSwipeTurnPerLean, 90, 90 * v::kSwipeTurnPerLean);
+  // The throw's force acts for one physics step: the speed it gives is force x step / mass.
+  static_assert(v::kShortestSwipe == HoopSwipeController::kMinSwipePixels);
+  const float forcePerSpeed = v::kBallMass / engine::Rt().time.FixedDeltaTime();
+  swipe.curveForce = engine::AnimationCurve::Linear(v::kShortestSwipe, v::kThrowSpeedAtShortestSwipe * forcePerSpeed,
+                                                    v::kMaxSwipe, v::kThrowSpeedAtMaxSwipe * forcePerSpeed);
   swipe.curveAngle = engine::AnimationCurve::Linear(100, 70, 1500, 50);
   auto& shader = controllers.AddComponent<HoopShaderController>();
   shader.combo1MainColor = Color(1, 0.55f, 0.1f, 1);
@@ -233,13 +238,13 @@ void BuildHoopScene(engine::Scene& scene) {
   Box(floor, v::kFloorSize, false);
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall = GameObject::Create(scene, side < 0 ? "WallLeft" : "WallRight");
-    wall.transform.SetPosition({side * v::kWallX, 5, 4});
+    wall.transform.SetPosition({side * v::kWallX, 5, v::kGroundCentre.z});
     Box(wall, v::kWallSize, true);
     wall.AddComponent<DetectGround>().isWallLeftRight = true;
   }
 
   // --- The hoop: rim, backboard, net, triggers, aim points. ---
-  GameObject& hoopObject = GameObject::Create(scene, "Hoop");
+  GameObject& hoopObject = GameObject::Create(scene, names::kHoop);
   hoopObject.transform.SetPosition(v::kHoopStart);
   auto& hoop = hoopObject.AddComponent<HoopHoopController>();
   hoop.tHoop = &hoopObject.transform;
@@ -261,7 +266,7 @@ void BuildHoopScene(engine::Scene& scene) {
     sphere.SetMaterial(rimBounce);
     segment.AddComponent<HoopDetectCollision>();
   }
-  GameObject& rimMesh = Child(scene, hoopObject, "RimMesh");
+  GameObject& rimMesh = Child(scene, hoopObject, names::kRimMesh);
   auto& rimRenderer = rimMesh.AddComponent<engine::MeshRenderer>();
   rimRenderer.SetSharedMaterial(Material("HoopRipple"));
   auto& ripple = rimMesh.AddComponent<HoopShaderScript>();
@@ -291,9 +296,9 @@ void BuildHoopScene(engine::Scene& scene) {
   const engine::Prefab aura = AuraPrefab();
 
   // --- The player's ball. ---
-  GameObject& playerObject = GameObject::Create(scene, "BallPlayer");
+  GameObject& playerObject = GameObject::Create(scene, names::kPlayerBall);
   playerObject.tag = "Player";
-  playerObject.transform.SetPositionAndRotation({0, 0, 0}, engine::Quaternion::Euler(v::kPlayerBallPitch, 0, 0));
+  playerObject.transform.SetPositionAndRotation(v::kBallStart, engine::Quaternion::Euler(v::kPlayerBallPitch, 0, 0));
   engine::Collider* playerCollider = nullptr;
   BallBody(playerObject, playerCollider);
   auto& playerRenderer = playerObject.AddComponent<engine::MeshRenderer>();
@@ -315,9 +320,9 @@ void BuildHoopScene(engine::Scene& scene) {
   swipe.bPlayer = &player;
 
   // --- The opponent's ball and figure. ---
-  GameObject& iaObject = GameObject::Create(scene, "BallIA");
+  GameObject& iaObject = GameObject::Create(scene, names::kOpponentBall);
   iaObject.tag = "IA";
-  iaObject.transform.SetPosition({0, 0, 0});
+  iaObject.transform.SetPosition(v::kBallStart);
   engine::Collider* iaCollider = nullptr;
   BallBody(iaObject, iaCollider);
   iaObject.AddComponent<engine::MeshRenderer>().SetSharedMaterial(Material("BallIA"));
@@ -363,50 +368,52 @@ void BuildHoopScene(engine::Scene& scene) {
   powerFx.ExplodeParticle->main.playOnAwake = false;
 
   // --- Screens. ---
-  GameObject& canvasObject = GameObject::Create(scene, "Canvas");
+  GameObject& canvasObject = GameObject::Create(scene, names::kCanvas);
   canvasObject.AddComponent<engine::Canvas>();
   auto& ui = canvasObject.AddComponent<HoopUIController>();
   // Talk to the host (the launcher's challenges need the events).
   ui.activeSDK = true;
-  GameObject& panelInGame = Panel(scene, canvasObject, "PanelInGame");
+  GameObject& panelInGame = Panel(scene, canvasObject, names::kPanelInGame);
   ui.panelInGame = &panelInGame;
-  ui.timeText = &Label(scene, panelInGame, "TimeText", {0.5f, 0.95f}, "1:30");
+  ui.timeText = &Label(scene, panelInGame, names::kTimeText, {0.5f, 0.95f}, "1:30");
   ui.timeText->color = timer.whiteTime;
-  ui.playerScore = &Label(scene, panelInGame, "PlayerScore", {0.2f, 0.95f}, "0");
-  ui.ghostScore = &Label(scene, panelInGame, "GhostScore", {0.8f, 0.95f}, "0");
+  ui.playerScore = &Label(scene, panelInGame, names::kPlayerScore, {0.2f, 0.95f}, "0");
+  ui.ghostScore = &Label(scene, panelInGame, names::kGhostScore, {0.8f, 0.95f}, "0");
   for (auto* slot : {&ui.panelHome, &ui.panelReady}) {
     GameObject& panel = Panel(scene, canvasObject, slot == &ui.panelHome ? "PanelHome" : "PanelReady");
     panel.SetActive(false);
     *slot = &panel;
   }
-  GameObject& panelEnd = Panel(scene, canvasObject, "PanelEnd");
+  GameObject& panelEnd = Panel(scene, canvasObject, names::kPanelEnd);
   ui.panelEnd = &panelEnd;
   ui.endScore = &Label(scene, panelEnd, "EndScore", {0.5f, 0.5f}, "0");
   ui.imageScoreEnd = &Picture(scene, panelEnd, "ImageScoreEnd", {0.5f, 0.6f}, {600, 200}).gameObject;
   ui.imageTimeIsUp = &Picture(scene, panelEnd, "ImageTimeIsUp", {0.5f, 0.7f}, {600, 200}).gameObject;
   panelEnd.SetActive(false);
-  GameObject& panelTuto = Panel(scene, canvasObject, "PanelTuto");
+  GameObject& panelTuto = Panel(scene, canvasObject, names::kPanelTuto);
   ui.panelTuto = &panelTuto;
   auto& hand = Picture(scene, panelTuto, "TutoHand", {0.5f, 0.1f}, {160, 160});
   auto& handMotion = hand.gameObject.AddComponent<HoopSwipeTuto>();
   handMotion.image = &hand;
   handMotion.minY = 200;
   handMotion.fadeCurve = engine::AnimationCurve({{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
-  GameObject& panelDecount = Panel(scene, canvasObject, "PanelDecountTimer");
+  GameObject& panelDecount = Panel(scene, canvasObject, names::kPanelDecountTimer);
   ui.panelDecountTimer = &panelDecount;
-  ui.imageTimer = &Picture(scene, panelDecount, "ImageTimer", {0.5f, 0.5f}, {400, 400});
+  ui.imageTimer = &Picture(scene, panelDecount, names::kImageTimer, {0.5f, 0.5f}, {400, 400});
   ui.timer3 = engine::MakeSprite("timer3");
   ui.timer2 = engine::MakeSprite("timer2");
   ui.timer1 = engine::MakeSprite("timer1");
-  ui.timerGO = engine::MakeSprite("timerGO");
-  GameObject& panelBonus = Panel(scene, canvasObject, "PanelBonus");
+  ui.timerGO = engine::MakeSprite(names::kTimerGoSprite);
+  GameObject& panelBonus = Panel(scene, canvasObject, names::kPanelBonus);
   ui.panelBonus = &panelBonus;
-  GameObject& powerButton = UiChild(scene, panelBonus, "PowerButton", {0.85f, 0.12f}, {220, 220});
+  GameObject& powerButton = UiChild(scene, panelBonus, names::kPowerButton, {0.85f, 0.12f}, {220, 220});
   auto& buttonImage = powerButton.AddComponent<engine::Image>();
-  buttonImage.sprite = engine::MakeSprite("PowerButton", 220, 220);
+  buttonImage.sprite = engine::MakeSprite(names::kPowerButton, 220, 220);
   ui.mImageBonus = &buttonImage;
   auto& button = powerButton.AddComponent<engine::Button>();
   button.onClick.Add<&HoopPower::ClickPower>(&power);
+  // Before the host picks the mode the screen shows the court alone; the screens switch their panels on.
+  for (GameObject* panel : {&panelInGame, &panelTuto, &panelDecount, &panelBonus}) panel->SetActive(false);
 
   // Score popups above the court.
   GameObject& popupPanel = Panel(scene, canvasObject, "PanelTopPopup");

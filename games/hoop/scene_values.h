@@ -5,6 +5,13 @@
 // balls wait on the line y = 0, z = 0 (x is drawn in [-5, 5] by the game); the hoop hangs in front of it.
 namespace hoop_scene {
 
+// Where the balls wait at the start (the player's at x = 0 for the tutorial throw).
+inline constexpr engine::Vector3 kBallStart{0, 0, 0};
+// The camera stands back and up from the ball line, with a wide view, so the portrait screen shows the whole line
+// the balls wait on (x in [-5, 5]) and the hoop's travel.
+inline constexpr engine::Vector3 kCameraPosition{0, 3.5f, -14};
+inline constexpr float kCameraFieldOfView = 70;
+
 // The rim's centre at the start. 1.6 m above the ball line and 4 m in: close enough that a throw lasts about one to
 // one and a half seconds from any spot, far enough that every arc comes down into the rim rather than up through it.
 inline constexpr engine::Vector3 kHoopStart{0, 1.6f, 4};
@@ -31,24 +38,28 @@ inline constexpr engine::Vector3 kBackboardSize{2.4f, 1.6f, 0.1f};
 // The opponent's miss points, beside the rim by more than the rim, the ball and the hoop's drift during a flight.
 inline constexpr float kMissOffsetX = 1.9f;
 // The ground trigger spans the court under the ball line (its top 0.7 m below it, so a waiting ball never
-// touches it); every throw falls into it. A solid floor under it holds balls that land after the match.
-inline constexpr engine::Vector3 kGroundCentre{0, -1.5f, 4};
-inline constexpr engine::Vector3 kGroundSize{40, 1.6f, 40};
-inline constexpr engine::Vector3 kFloorCentre{0, -2.8f, 4};
-inline constexpr engine::Vector3 kFloorSize{60, 1, 60};
+// touches it) and reaches past the longest throw (18 m/s carries about 33 m), so every throw falls into it and its
+// ball comes back. A solid floor under it holds balls that land after the match.
+inline constexpr engine::Vector3 kGroundCentre{0, -1.5f, 14};
+inline constexpr engine::Vector3 kGroundSize{40, 1.6f, 60};
+inline constexpr engine::Vector3 kFloorCentre{0, -2.8f, 14};
+inline constexpr engine::Vector3 kFloorSize{60, 1, 80};
 // Side walls, far outside any throw at the hoop: only a wild throw reaches them, and it ends the streak.
 inline constexpr float kWallX = 11;
-inline constexpr engine::Vector3 kWallSize{1, 30, 40};
+inline constexpr engine::Vector3 kWallSize{1, 30, 60};
 
 // The player's ball is pitched forward so that its up axis (along which a throw pushes) leans towards the hoop:
 // a straight swipe leaves at 60 degrees over the horizon.
 inline constexpr float kPlayerBallPitch = 30;
-// The throw curves. curveSwipe passes the swipe's lean through (degrees of lean = degrees of turn); curveForce
-// grows linearly with the swipe's length so a long swipe of about 900-1200 px reaches the hoop from any spot and a
-// short one falls short.
-inline constexpr float kForceAtMinSwipe = 100;   // at 100 px, the shortest swipe that throws
-inline constexpr float kMaxSwipe = 1700;
-inline constexpr float kForceAtMaxSwipe = 900;
+// The throw curves. curveSwipe passes the swipe's lean through (degrees of lean = degrees of turn about the ball's
+// pitched axis; a lean to the left turns the throw to the left). curveForce gives a throw speed that grows
+// linearly with the swipe's length, from the shortest swipe that throws to a long one, so a swipe of about
+// 650-1000 px reaches the hoop from any spot and a short one falls short; longer swipes add nothing.
+inline constexpr float kSwipeTurnPerLean = 1;
+inline constexpr float kShortestSwipe = 100;  // px
+inline constexpr float kThrowSpeedAtShortestSwipe = 2;  // m/s
+inline constexpr float kMaxSwipe = 1700;  // px
+inline constexpr float kThrowSpeedAtMaxSwipe = 18;  // m/s
 // The opponent's launch elevation: steep enough that the arc descends into the rim from every spot on the line
 // (the ballistic speed needs it above atan(h/d) everywhere), not so steep that flights get long.
 inline constexpr float kOpponentLaunchAngle = 60;

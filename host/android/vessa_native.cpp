@@ -120,7 +120,12 @@ jlong Create(JNIEnv* env, jclass, jint seed, jdouble step, jint width, jint heig
   config.access_token = access.c_str();
   auto self = std::make_unique<JniRuntime>();
   self->rt = vessa_create(&config);
-  if (!self->rt) return 0;
+  if (!self->rt) {
+    // No runtime to log through: the reason goes straight to the log listener.
+    const char* why = vessa_config_error(&config);
+    OnLog(nullptr, VESSA_LOG_ERROR, why ? why : "the runtime could not be created");
+    return 0;
+  }
   vessa_set_log_callback(self->rt, &OnLog, self.get());
   vessa_set_event_callback(self->rt, &OnEvent, self.get());
   if (!Globals().hostClass.Loaded())
@@ -170,6 +175,10 @@ void ApplicationFocus(JNIEnv* env, jclass, jlong handle, jboolean focused) {
   if (JniRuntime* self = FromHandle(env, handle)) vessa_application_focus(self->rt, focused);
 }
 
+void ApplicationQuit(JNIEnv* env, jclass, jlong handle) {
+  if (JniRuntime* self = FromHandle(env, handle)) vessa_application_quit(self->rt);
+}
+
 jstring Version(JNIEnv* env, jclass) { return host::ToJava(env, vessa_version()); }
 
 template <class F>
@@ -201,6 +210,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
       Native("setLaunchActivity", "(JLjava/lang/Object;)V", &SetLaunchActivity),
       Native("applicationPause", "(JZ)V", &ApplicationPause),
       Native("applicationFocus", "(JZ)V", &ApplicationFocus),
+      Native("applicationQuit", "(J)V", &ApplicationQuit),
       Native("version", "()Ljava/lang/String;", &Version),
   };
   const jint registered = env->RegisterNatives(native, methods, sizeof methods / sizeof methods[0]);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bridge/backend_settings.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "host/common/host_session.h"
@@ -71,11 +72,19 @@ void vessa_config_init(vessa_config* config) {
   config->utc_ticks = 0;
 }
 
+const char* vessa_config_error(const vessa_config* config) {
+  if (!config) return nullptr;
+  const vessa_config& c = *config;
+  if (!(c.step > 0) || !std::isfinite(c.step)) return "the step is not a positive number of seconds";
+  if (c.screen_width <= 0 || c.screen_height <= 0) return "a screen side is 0 or less";
+  return BackendSettingsError({Text(c.prod_base_url), Text(c.debug_base_url), Text(c.access_token)});
+}
+
 vessa_runtime* vessa_create(const vessa_config* config) {
   vessa_config defaults;
   vessa_config_init(&defaults);
   const vessa_config& c = config ? *config : defaults;
-  if (!(c.step > 0) || !std::isfinite(c.step) || c.screen_width <= 0 || c.screen_height <= 0) return nullptr;
+  if (vessa_config_error(&c)) return nullptr;
   host::HostSettings s;
   s.runtime.seed = c.seed;
   s.runtime.step = c.step;

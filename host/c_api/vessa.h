@@ -35,8 +35,12 @@ typedef struct vessa_config {
 /* Fills in the defaults. */
 VESSA_API void vessa_config_init(vessa_config* config);
 
-/* NULL when the configuration is invalid (a step of 0 or less, a screen side of 0 or less). */
+/* NULL when the configuration is invalid (a step of 0 or less, a screen side of 0 or less, a base URL or access
+   token holding a control character such as CR or LF). */
 VESSA_API vessa_runtime* vessa_create(const vessa_config* config);
+/* Why vessa_create would refuse the configuration (NULL is the defaults), or NULL when it would accept it. The
+   text is static and never holds the token. */
+VESSA_API const char* vessa_config_error(const vessa_config* config);
 /* Accepts NULL. */
 VESSA_API void vessa_destroy(vessa_runtime* rt);
 
@@ -44,7 +48,8 @@ VESSA_API void vessa_destroy(vessa_runtime* rt);
 VESSA_API void vessa_on_message(vessa_runtime* rt, const char* message);    /* Android */
 VESSA_API void vessa_on_rn_message(vessa_runtime* rt, const char* message); /* iOS */
 
-/* Called synchronously for each event the library sends to the host; the text lives for the call only. */
+/* Called synchronously for each event the library sends to the host; the text lives for the call only. Without
+   one (NULL) no host is attached, and each event is logged as a warning instead. */
 typedef void (*vessa_event_fn)(void* user, const char* text);
 VESSA_API void vessa_set_event_callback(vessa_runtime* rt, vessa_event_fn fn, void* user);
 
@@ -75,7 +80,8 @@ VESSA_API void vessa_tilt(vessa_runtime* rt, float x);
 VESSA_API int vessa_key(vessa_runtime* rt, const char* name);
 VESSA_API void vessa_set_autoplay(vessa_runtime* rt, vessa_autoplay mode);
 
-/* The device's application callbacks, and network reachability. */
+/* The device's application callbacks, and network reachability. Quit is final: later ticks, messages and
+   callbacks do nothing, and the first of them is noted once in the log. */
 VESSA_API void vessa_application_pause(vessa_runtime* rt, int paused);
 VESSA_API void vessa_application_focus(vessa_runtime* rt, int focused);
 VESSA_API void vessa_application_quit(vessa_runtime* rt);

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "bridge/backend_settings.h"
 #include "host/cli/cli_options.h"
 #include "host/cli/game_match.h"
 #include "host/cli/script_runner.h"
@@ -17,6 +19,21 @@ namespace {
 constexpr int kExitDone = 0;
 constexpr int kExitTimedOut = 1;
 constexpr int kExitBadInput = 2;
+
+// The backend settings from the command line and the environment, refused with a message naming where they came
+// from (never their value).
+bool CheckBackendSettings(const CliOptions& o, std::ostream& err) {
+  const char* token = std::getenv("VESSA_ACCESS_TOKEN");
+  if (token && BackendSettingsError({"", "", token})) {
+    err << "vessa-host: VESSA_ACCESS_TOKEN holds a control character\n";
+    return false;
+  }
+  if (o.backend && BackendSettingsError({*o.backend, "", ""})) {
+    err << "vessa-host: --backend holds a control character\n";
+    return false;
+  }
+  return true;
+}
 
 HostSettings SettingsFrom(const CliOptions& o) {
   HostSettings s;
@@ -57,6 +74,7 @@ int RunHostProgram(const std::vector<std::string_view>& args, std::istream& stan
     return kExitBadInput;
   }
   const CliOptions& o = parsed.options;
+  if (!CheckBackendSettings(o, err)) return kExitBadInput;
   std::ifstream file;
   std::istream* script = &standardInput;
   if (!o.game && !o.script.empty() && o.script != "-") {
@@ -71,7 +89,8 @@ int RunHostProgram(const std::vector<std::string_view>& args, std::istream& stan
   auto session = std::make_unique<HostSession>(SettingsFrom(o));
   std::map<std::string, std::string, std::less<>> extras(o.launchExtras.begin(), o.launchExtras.end());
   if (!o.launchExtras.empty()) session->SetLaunchIntent(std::make_shared<MapLaunchIntent>(std::move(extras)));
-  ScriptRunner runner(*session, [&out](const std::string& line) { out << line << '\n'; });
+  // Each line leaves at once, so whatever ends the program loses none of them.
+  ScriptRunner runner(*session, [&out](const std::string& line) { out << line << '\n' << std::flush; });
   if (o.autoplay) session->SetAutoplay(AutoplayMode::Play);
 
   int status = kExitDone;

@@ -36,9 +36,6 @@ HostSession::HostSession(const HostSettings& settings, std::vector<GameEntry> ga
       std::fprintf(stderr, "%s %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
     }
   });
-  rt.host.SetSink([this](std::string_view text) {
-    if (eventSink_) eventSink_(text);
-  });
   rt.System<engine::HttpClient>().requestStarted.Add(
       [this](std::string_view method, std::string_view url, std::string_view body) {
         if (requestObserver_) requestObserver_(method, url, body);
@@ -66,6 +63,14 @@ void HostSession::Open() {
 HostSession::~HostSession() {
   rt_->MakeCurrent();
   rt_.reset();
+}
+
+void HostSession::SetEventSink(EventSink sink) {
+  eventSink_ = std::move(sink);
+  if (eventSink_)
+    rt_->host.SetSink([this](std::string_view text) { eventSink_(text); });
+  else
+    rt_->host.SetSink(nullptr);
 }
 
 void HostSession::SetLogSink(LogSink sink) { logSink_ = std::move(sink); }

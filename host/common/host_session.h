@@ -30,8 +30,9 @@ class HostSession {
   engine::Runtime& Runtime() { return *rt_; }
   const engine::Runtime& Runtime() const { return *rt_; }
 
-  // A sink that throws counts as a failed host call: logged, and the frame goes on.
-  void SetEventSink(EventSink sink) { eventSink_ = std::move(sink); }
+  // A sink that throws counts as a failed host call: logged, and the frame goes on. Without one (the default, or
+  // null) no host is attached, and each event sent is logged as a warning instead.
+  void SetEventSink(EventSink sink);
   // Without a log sink, lines go to standard error.
   void SetLogSink(LogSink sink);
   void SetRequestObserver(RequestObserver observer) { requestObserver_ = std::move(observer); }

@@ -92,6 +92,23 @@ TEST_F(PoolFixture, NoPoolForTheTemplateGivesNone) {
   EXPECT_EQ(manager.Available(prefab), 1);
 }
 
+TEST_F(PoolFixture, ATypeTheCopiesLackGivesNoneAndLeavesThePoolAsItWas) {
+  struct Other : PoolObject {};
+  manager.CreatePool(prefab, 2);
+  Pooled* front = nullptr;
+  for (Transform* copy : manager.transform.Find("Text pool")->Children())
+    if (!front) front = copy->GetComponent<Pooled>();
+  EXPECT_EQ(manager.ReuseObject<Other>(prefab, Vector3(1, 2, 3), Quaternion::identity()), nullptr);
+  EXPECT_EQ(manager.Available(prefab), 2);
+  EXPECT_FALSE(front->gameObject.ActiveSelf());
+  EXPECT_EQ(front->reuses, 0);
+  ASSERT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_EQ(log.lines[0].second.rfind("PoolManager.ReuseObject: the copies of 'Text' are not ", 0), 0u)
+      << log.lines[0].second;
+  // The copy it refused is still the next one out.
+  EXPECT_EQ(manager.ReuseObject<Pooled>(prefab, Vector3::zero(), Quaternion::identity()), front);
+}
+
 TEST_F(PoolFixture, TimedReturnRunsOnceAndASecondRequestIsIgnored) {
   manager.CreatePool(prefab, 1);
   auto* p = manager.ReuseObject<Pooled>(prefab, Vector3::zero(), Quaternion::identity());

@@ -6,7 +6,8 @@
 
 using namespace engine;
 
-namespace {
+// A named namespace, so the full type names below are the literals a reader can check.
+namespace singleton_test {
 
 struct Manager : MonoSingleton<Manager> {
   int wakes = 0;
@@ -36,7 +37,9 @@ struct Hub : Singleton<Hub> {};
 
 int OnAwakeCount() { return Rt().Statics<Manager::Counter>().onAwake; }
 
-}  // namespace
+}  // namespace singleton_test
+
+using namespace singleton_test;
 
 TEST(MonoSingleton, FirstToWakeIsRegisteredAndTheSecondGetsNoOnAwake) {
   Runtime rt;
@@ -63,7 +66,7 @@ TEST(MonoSingleton, InstanceCreatesAnObjectNamedAfterTheTypeWhenTheSceneHasNone)
   Runtime rt;
   Manager* m = Manager::Instance();
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->gameObject.name, TypeName<Manager>());
+  EXPECT_EQ(m->gameObject.name, "singleton_test.Manager");
   EXPECT_EQ(Manager::Instance(), m);
   EXPECT_EQ(OnAwakeCount(), 1);
 }
@@ -109,9 +112,9 @@ TEST(MonoSingleton, AfterQuitInstanceWarnsAndGivesNull) {
   GameObject::Create("a").AddComponent<Manager>();
   rt.Quit();
   EXPECT_EQ(Manager::Instance(), nullptr);
-  EXPECT_TRUE(log.Has(LogLevel::Warning, "[Singleton] Instance '" + TypeName<Manager>() +
-                                             "' already destroyed on application quit. Won't create again - "
-                                             "returning null."));
+  EXPECT_TRUE(log.Has(LogLevel::Warning,
+                      "[Singleton] Instance 'singleton_test.Manager' already destroyed on application quit. Won't "
+                      "create again - returning null."));
 }
 
 TEST(MonoSingleton, EachRuntimeIsAFreshProcess) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/physics3d/rigidbody.h"
@@ -9,7 +10,9 @@
 #include "games/hoop/hoop_hoop_controller.h"
 #include "games/hoop/hoop_power.h"
 #include "games/hoop/hoop_swipe_controller.h"
+#include "games/hoop/hoop_pay_table.h"
 #include "games/hoop/hoop_ui_controller.h"
+#include "games/hoop/popup_scipt.h"
 #include "hoop_match.h"
 
 namespace {
@@ -36,7 +39,10 @@ TEST_F(HoopMatch, ChallengeWithAutoplayScoresAndReportsEachMoment) {
   EXPECT_EQ(events.back(), "ghostEnd");
   const std::string endLog = "* End From Vessa Score:" + std::to_string(score) + " end|" + std::to_string(score) + "|0 *";
   EXPECT_LT(TraceIndex("log info " + endLog), TraceIndex("event " + events[static_cast<size_t>(end)]));
-  EXPECT_GT(Scores()->ghostScore, 0) << "the opponent's planned baskets go in";
+  // The opponent plays to its target: short of it by the planned shots it has no time for, over it by the streaks
+  // its planned misses leave standing.
+  EXPECT_GE(Scores()->ghostScore, 27 / 2);
+  EXPECT_LE(Scores()->ghostScore, 27 * 2);
   EXPECT_EQ(Count("start"), 1);
   EXPECT_EQ(Count("usedPower"), 0);
   // Nothing more after the match.
@@ -84,6 +90,8 @@ TEST_F(HoopMatch, OpponentsPlannedBasketsGoInAndItsPlannedMissesMiss) {
   EXPECT_GE(basketsIn[1] * 10, baskets[1] * 8) << basketsIn[1] << " of " << baskets[1] << " while the hoop moves";
   EXPECT_GE(misses, 3);
   EXPECT_EQ(missesIn, 0);
+  EXPECT_GE(Scores()->ghostScore, 165 / 2);
+  EXPECT_LE(Scores()->ghostScore, 165 * 2);
 }
 
 TEST_F(HoopMatch, TrainingHasNoOpponentAndNoMatchEvents) {
@@ -119,14 +127,32 @@ TEST_F(HoopMatch, PowerIsUsedOnceAndPaysItsBonus) {
   EXPECT_TRUE(autoplay.powerTapped);
   auto* power = Game()->mHoopPower.Get();
   ASSERT_TRUE(power->inPower);
-  // The next basket pays the bonus on top of its points: watch the score jump while the power is on.
+  // The powered throw goes in and pays the bonus on top of the basket's own points.
+  auto* combo = Game()->mBallPlayer->GetComponent<ComboScript>();
+  const int serie = combo->cSerie;
+  const EnumCombo levelUp = LevelUpAtSerie(serie + 1);
+  const EnumCombo level = levelUp != EnumCombo::LEVEL_0 ? levelUp : combo->cCombo;
   const int before = Scores()->score;
   ASSERT_TRUE(RunUntil([&] { return !power->inPower; }, 20));
-  const int gained = Scores()->score - before;
-  EXPECT_TRUE(gained == 0 || gained >= 3 + 1) << gained;
+  EXPECT_EQ(combo->cSerie, serie + 1) << "the powered throw is a basket";
+  EXPECT_EQ(Scores()->score - before, 3 + HoopPay(level, Game()->state == EnumComboStep::SPEED));
+  auto* popup = engine::FindObjectOfType<PopupScipt>();
+  EXPECT_EQ(popup->mAnimType, PopupAnimType::POWER);
+  EXPECT_EQ(popup->mTextsPower.front()->text(), "+3");
   ASSERT_TRUE(RunUntilEventPrefix("end|", 100));
   EXPECT_EQ(Count("usedPower"), 1);
   EXPECT_EQ(EndTexts().back(), "end|" + std::to_string(Scores()->score) + "|1");
+}
+
+// A bonus too large for a score: the score stops at the 32-bit top and later baskets keep it there.
+TEST_F(HoopMatch, AHugePowerBonusStopsTheScoreAtTheTop) {
+  Launch();
+  Command("powers|{\"powers\":[{\"type\":\"power_1\",\"value\":1e10}]}");
+  Command("challenge|c1|27");
+  Autoplay(AutoplayMode::Power);
+  ASSERT_TRUE(RunUntilEvent("ghostEnd", 130));
+  EXPECT_EQ(EndTexts(), std::vector<std::string>{"end|2147483647|1"});
+  EXPECT_TRUE(Logged("* End From Vessa Score:2147483647 end|2147483647|1 *"));
 }
 
 TEST_F(HoopMatch, PowerButtonDoesNothingBeforePlay) {
@@ -140,16 +166,35 @@ TEST_F(HoopMatch, PowerButtonDoesNothingBeforePlay) {
   EXPECT_FALSE(Game()->mHoopPower->inPower);
 }
 
-TEST_F(HoopMatch, PoweredBasketAddsTheTruncatedValue) {
+// A powered basket at level 0 in NORMAL: the value truncated, then the basket's point; sums stop at the top.
+TEST_F(HoopMatch, PoweredBasketAddsTheTruncatedValueAndScoresSaturate) {
   StartChallenge(27);
   auto* power = Game()->mHoopPower.Get();
   auto* combo = Game()->mBallPlayer->GetComponent<ComboScript>();
-  combo->cSerie = 0;
-  combo->cCombo = EnumCombo::LEVEL_0;
-  power->value = 2.9f;
-  const int before = Scores()->score;
-  combo->GetScore(false, false, true);
-  EXPECT_EQ(Scores()->score - before, 2 + 1);
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  struct Row {
+    int32_t before;
+    float value;
+    int32_t after;
+  } rows[] = {{0, 2.9f, 3}, {0, 3, 4}, {10, -2.5f, 9}, {0, 1e10f, kTop}, {kTop - 2, 3, kTop}, {kTop, 1e10f, kTop},
+              {kTop - 1, 0, kTop}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.before);
+    combo->cSerie = 0;
+    combo->cCombo = EnumCombo::LEVEL_0;
+    power->value = r.value;
+    Scores()->score = r.before;
+    combo->GetScore(false, false, true);
+    EXPECT_EQ(Scores()->score, r.after);
+  }
+  // The opponent's live baskets and its catch-up stop at the top too.
+  auto* opponentCombo = Opponent()->IABall->cScript.Get();
+  Scores()->ghostScore = kTop - 1;
+  opponentCombo->GetScore(false, true, false);
+  EXPECT_EQ(Scores()->ghostScore, kTop);
+  Opponent()->ActionDuringHoopNotMoving(0, 20);
+  EXPECT_EQ(Scores()->ghostScore, kTop);
+  EXPECT_EQ(engine::FindObjectOfType<HoopUIController>()->ghostScore->text(), std::to_string(kTop));
 }
 
 TEST_F(HoopMatch, BackgroundAndResumeAdvanceTheClockAndTheOpponentCatchesUp) {
@@ -239,6 +284,62 @@ TEST_F(HoopMatch, LongAbsenceEndsTheMatchOnceAndLaterResumesChangeNothing) {
   EXPECT_EQ(Count("ghostEnd"), 1);
 }
 
+// A long absence before play ends the match there: one end text, and neither the countdown nor a later "challenge"
+// puts it back in play.
+TEST_F(HoopMatch, LongAbsenceBeforePlayEndsTheMatchOnce) {
+  enum class When { BeforeChallenge, Tutorial, Countdown };
+  enum class How { Host, Engine };
+  struct Row {
+    const char* name;
+    When when;
+    How how;
+  };
+  for (const Row row : {Row{"before the challenge, host", When::BeforeChallenge, How::Host},
+                        Row{"before the challenge, engine", When::BeforeChallenge, How::Engine},
+                        Row{"tutorial, host", When::Tutorial, How::Host},
+                        Row{"countdown, host", When::Countdown, How::Host},
+                        Row{"countdown, engine", When::Countdown, How::Engine}}) {
+    SCOPED_TRACE(row.name);
+    MatchHarness match({HoopGameEntry()});
+    match.Command("launch|kelp_hoop|debug");
+    ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    auto* game = GenericGameController::Instance();
+    if (row.when != When::BeforeChallenge) {
+      match.Command("challenge|c1|27");
+      AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
+      const GameState at = row.when == When::Tutorial ? GameState::TUTO : GameState::DECOUNT;
+      ASSERT_TRUE(match.RunUntil([&] { return game->gameState == at; }, 30));
+    }
+    if (row.how == How::Host) {
+      match.Command("appInBackground");
+      match.rt.RunFrames(1);
+      match.rt.AdvanceWallClock(100);
+      match.Command("appOnResume");
+      match.rt.RunFrames(1);
+    } else {
+      match.rt.Pause(true);
+      match.rt.AdvanceWallClock(100);
+      match.rt.Pause(false);
+    }
+    EXPECT_EQ(game->gameState, GameState::GAMEOVER);
+    ASSERT_TRUE(match.RunUntilEvent("ghostEnd", 4));
+    if (row.when == When::BeforeChallenge) {
+      match.Command("challenge|c1|27");
+      AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
+    }
+    match.rt.RunSeconds(20);
+    EXPECT_EQ(game->gameState, GameState::GAMEOVER);
+    EXPECT_EQ(match.EndTexts(), std::vector<std::string>{"end|0|0"});
+    EXPECT_EQ(match.Count("ghostEnd"), 1);
+    EXPECT_EQ(match.Count("start"), row.when == When::Countdown ? 1 : 0);
+    auto* ui = engine::FindObjectOfType<HoopUIController>();
+    EXPECT_EQ(ui->timeText->text(), "0:00");
+    EXPECT_TRUE(ui->panelEnd->ActiveSelf());
+    EXPECT_FALSE(ui->panelDecountTimer->ActiveSelf());
+    EXPECT_FALSE(ui->panelTuto->ActiveSelf());
+  }
+}
+
 TEST_F(HoopMatch, AnAimWithoutRealSpeedSkipsTheThrow) {
   StartChallenge(27);
   auto* ball = Opponent()->IABall.Get();
@@ -275,6 +376,45 @@ TEST_F(HoopMatch, ShortAndDownwardSwipesThrowNothing) {
   // The tutorial throw lands and the countdown begins.
   ASSERT_TRUE(RunUntilState(GameState::DECOUNT, 10));
   EXPECT_EQ(Scores()->score, 0);
+}
+
+// The throw's feel: how long a straight swipe from the tutorial spot must be to reach the rim, through the real
+// scene's swipe reading, curves and physics.
+TEST_F(HoopMatch, SwipeLengthDecidesWhereTheThrowGoes) {
+  enum class Outcome { FallsShort, Basket, OffTheRim, GoesOver };
+  struct Row {
+    float length;  // px, straight up
+    Outcome outcome;
+  } rows[] = {{350, Outcome::FallsShort}, {500, Outcome::FallsShort}, {680, Outcome::Basket},
+              {720, Outcome::Basket},     {950, Outcome::GoesOver},   {1300, Outcome::GoesOver},
+              {1700, Outcome::GoesOver}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.length);
+    MatchHarness match({HoopGameEntry()});
+    match.Command("launch|kelp_hoop|debug");
+    ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    match.Command("training");
+    auto* game = dynamic_cast<HoopGameController*>(GenericGameController::Instance());
+    ASSERT_TRUE(match.RunUntil([&] { return game->gameState == GameState::TUTO; }, 5));
+    match.rt.RunFrames(10);
+    BallPlayer* ball = game->mBallPlayer.Get();
+    const engine::Vector3 rim = engine::FindObjectOfType<HoopHoopController>()->tHoop->Position();
+    ASSERT_EQ(ball->transform.Position().x, 0);
+    engine::Input::Current().InjectSwipe({540, 600}, {540, 600 + r.length}, 6);
+    float highest = -1e9f;
+    bool basket = false;
+    ASSERT_TRUE(match.RunUntil([&] {
+      highest = std::max(highest, ball->transform.Position().y);
+      basket = basket || ball->secondTrigger;
+      return ball->isCollided;
+    }, 8)) << "the throw lands";
+    const float landedAt = ball->transform.Position().z;
+    const Outcome outcome = basket                  ? Outcome::Basket
+                            : highest < rim.y         ? Outcome::FallsShort
+                            : landedAt > rim.z + 1.0f ? Outcome::GoesOver
+                                                      : Outcome::OffTheRim;
+    EXPECT_EQ(outcome, r.outcome) << "highest " << highest << ", landed at z " << landedAt;
+  }
 }
 
 TEST_F(HoopMatch, APoorSwipeMissesAndTheBallComesBack) {

@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
 
@@ -61,7 +62,11 @@ TEST_F(SwimmerWorld, PipesLeavingTheScreenAreRemoved) {
   EXPECT_EQ(static_cast<int>(spawner.mCurrentPipesHolder.size()), pipes.ChildCount());
 }
 
-TEST_F(SwimmerWorld, LateIntervalsNeverSpawnEveryFrame) {
+// Device frame rates up to the shortest late interval (0.02 s): at each, a late interval must outlast a frame.
+class SwimmerLateIntervals : public SwimmerMatch, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SwimmerLateIntervals, NeverSpawnEveryFrame) {
+  rt.SetStep(GetParam());
   Launch();
   StartImmortalChallenge(*this, "1000");
   SpawnerController& spawner = *SpawnerController::Instance();
@@ -71,17 +76,29 @@ TEST_F(SwimmerWorld, LateIntervalsNeverSpawnEveryFrame) {
   spawner.spawnerPipe->targetTime = 0.05f;
   int previous = spawner.pipesNumber;
   bool spawnedLastFrame = false;
-  for (int i = 0; i < 240; ++i) {
+  double lastSpawn = -1;
+  const int frames = static_cast<int>(4 / GetParam());
+  for (int i = 0; i < frames; ++i) {
     rt.Tick();
     const bool spawned = spawner.pipesNumber != previous;
     EXPECT_FALSE(spawned && spawnedLastFrame) << "pipe " << spawner.pipesNumber;
     EXPECT_GT(spawner.spawnerPipe->targetTime, 0);
+    if (spawned && lastSpawn >= 0 && spawner.pipesNumber > 69) {
+      // Past pipe 68 the interval stays at its last positive value, 0.02 s, whatever the frame rate.
+      EXPECT_GE(rt.time.NowPrecise() - lastSpawn, 0.02 - 1e-4) << "pipe " << spawner.pipesNumber;
+    }
+    if (spawned) lastSpawn = rt.time.NowPrecise();
     spawnedLastFrame = spawned;
     previous = spawner.pipesNumber;
   }
   EXPECT_GT(spawner.pipesNumber, 90);
   EXPECT_NEAR(spawner.parallaxSpeed, 7.0f, 1e-4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, SwimmerLateIntervals, ::testing::Values(1.0 / 144, 1.0 / 120, 1.0 / 90, 1.0 / 60),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           return "Hz" + std::to_string(static_cast<int>(std::lround(1 / info.param)));
+                         });
 
 TEST_F(SwimmerWorld, GhostWithTargetZeroCrashesOnTheFirstPipe) {
   Launch();

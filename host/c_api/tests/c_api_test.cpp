@@ -88,6 +88,62 @@ TEST(CApi, InvalidConfigurationsGiveNoRuntime) {
   vessa_on_message(nullptr, "launch|x");
 }
 
+TEST(CApi, SettingsWithControlCharactersGiveNoRuntimeAndSayWhy) {
+  vessa_config config;
+  vessa_config_init(&config);
+  EXPECT_EQ(vessa_config_error(&config), nullptr);
+  EXPECT_EQ(vessa_config_error(nullptr), nullptr);
+  config.access_token = "abc\r\nX-Injected: yes";
+  EXPECT_STREQ(vessa_config_error(&config), "the access token holds a control character");
+  EXPECT_EQ(vessa_create(&config), nullptr);
+  vessa_config_init(&config);
+  config.debug_base_url = "http://127.0.0.1:9\n";
+  EXPECT_STREQ(vessa_config_error(&config), "the debug base URL holds a control character");
+  EXPECT_EQ(vessa_create(&config), nullptr);
+  vessa_config_init(&config);
+  config.step = 0;
+  EXPECT_STREQ(vessa_config_error(&config), "the step is not a positive number of seconds");
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(CApi, NoFrameRunsAfterQuitAndTheRuntimeSaysSoOnce) {
+  Captured c;
+  vessa_runtime* rt = Create(c);
+  vessa_on_message(rt, "launch|drifty_kelp|debug");
+  for (int i = 0; i < 600 && c.events.empty(); ++i) vessa_tick(rt, 1);
+  ASSERT_EQ(c.events, std::vector<std::string>{"gameReady"});
+  vessa_on_message(rt, "training");
+  vessa_tick(rt, 60);
+  vessa_application_quit(rt);
+  const double quitAt = vessa_realtime(rt);
+  const size_t logsAtQuit = c.logs.size();
+  vessa_tick(rt, 5);
+  vessa_on_message(rt, "launch|drifty_kelp|debug");
+  vessa_tick(rt, 5);
+  vessa_application_pause(rt, 1);
+  vessa_application_quit(rt);
+  EXPECT_EQ(vessa_realtime(rt), quitAt);
+  EXPECT_EQ(c.events, std::vector<std::string>{"gameReady"});
+  EXPECT_EQ(std::vector<std::string>(c.logs.begin() + static_cast<long>(logsAtQuit), c.logs.end()),
+            std::vector<std::string>{"The application has quit: no further frames run"});
+  vessa_destroy(rt);
+}
+
+TEST(CApi, AnEventWithNoCallbackIsLoggedAsAWarning) {
+  Captured c;
+  vessa_runtime* rt = Create(c);
+  vessa_set_event_callback(rt, nullptr, nullptr);
+  vessa_on_message(rt, "launch|drifty_kelp|debug");
+  for (int i = 0; i < 600 && Count(c.logs, "No host attached: the event 'gameReady' was not sent") == 0; ++i)
+    vessa_tick(rt, 1);
+  EXPECT_EQ(Count(c.logs, "No host attached: the event 'gameReady' was not sent"), 1);
+  EXPECT_TRUE(c.events.empty());
+  vessa_destroy(rt);
+}
+
 TEST(CApi, ConfigurationReachesTheRuntime) {
   vessa_config config;
   vessa_config_init(&config);

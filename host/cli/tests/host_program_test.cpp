@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <sstream>
 
 namespace host {
@@ -51,6 +53,55 @@ TEST(HostProgram, ABadLineStopsTheScriptThere) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("language|fr"), std::string::npos) << r.out;
+}
+
+TEST(HostProgram, FramesAfterQuitAreNotRunAndTheProgramSaysSoOnce) {
+  Result r = RunProgram({}, "launch|drifty_kelp\n@seconds 1\n@quit\n@frames 1\n@seconds 2\nlaunch|kelp_hoop\n@frames 5\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("event gameReady\n"), std::string::npos) << r.out;
+  const std::string line = "log warning The application has quit: no further frames run\n";
+  const size_t at = r.out.find(line);
+  ASSERT_NE(at, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(line, at + 1), std::string::npos) << "said once";
+  EXPECT_EQ(r.out.substr(at), line) << "nothing runs after it";
+}
+
+// Records how much had been written at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  std::set<size_t> flushedAt;
+
+ protected:
+  int sync() override {
+    flushedAt.insert(str().size());
+    return 0;
+  }
+};
+
+TEST(HostProgram, EachOutputLineIsFlushedAsItIsWritten) {
+  FlushRecorder buffer;
+  std::ostream out(&buffer);
+  std::istringstream in("language|fr\n@frames 2\nlanguage|de\n@frames 1\n");
+  std::ostringstream err;
+  ASSERT_EQ(RunHostProgram({}, in, out, err), 0) << err.str();
+  const std::string text = buffer.str();
+  ASSERT_FALSE(text.empty());
+  for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1))
+    EXPECT_TRUE(buffer.flushedAt.count(end + 1)) << "not flushed after: " << text.substr(0, end);
+}
+
+TEST(HostProgram, ATokenOrBackendWithControlCharactersIsRefusedBeforeAnythingRuns) {
+  ::setenv("VESSA_ACCESS_TOKEN", "abc\r\nX-Injected: yes", 1);
+  Result r = RunProgram({"--backend", "http://127.0.0.1:9"}, "language|fr\n@frames 1\n");
+  ::unsetenv("VESSA_ACCESS_TOKEN");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vessa-host: VESSA_ACCESS_TOKEN holds a control character\n");
+  EXPECT_TRUE(r.out.empty()) << r.out;
+
+  r = RunProgram({"--backend", "http://127.0.0.1:9/\r\nX-Injected: yes"}, "language|fr\n@frames 1\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vessa-host: --backend holds a control character\n");
+  EXPECT_TRUE(r.out.empty()) << r.out;
 }
 
 }  // namespace

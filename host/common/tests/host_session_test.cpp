@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "bridge/vessa_message_manager.h"
 #include "host/common/launch_intent_adapter.h"
 #include "engine/net/http_client.h"
+#include "engine/net/tests/loopback_server.h"
 #include "host/common/all_games.h"
 
 namespace host {
@@ -79,7 +81,20 @@ TEST(HostSession, BackendSettingsReachTheBridgeAndRequestsAreObservedWithoutTheT
                                                       {{"Authorization", "sekret-token"}});
   session.Tick(2);
   EXPECT_EQ(c.requests, (std::vector<std::string>{"POST http://127.0.0.1:9/debug/x {\"a\":1}"}));
-  for (auto& l : c.logs) EXPECT_EQ(l.find("sekret-token"), std::string::npos) << l;
+}
+
+TEST(HostSession, SettingsWithControlCharactersAreRefusedWithoutNamingTheToken) {
+  HostSettings settings;
+  settings.accessToken = "abc\r\nX-Injected: yes";
+  try {
+    HostSession session{settings};
+    ADD_FAILURE() << "accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "the access token holds a control character");
+  }
+  settings.accessToken = "abc";
+  settings.prodBaseUrl = "https://backend.example\r\nX-Injected: yes";
+  EXPECT_THROW(HostSession{settings}, std::invalid_argument);
 }
 
 // A game of the test's own whose autoplay is one object, as the games make theirs (none for Off).
@@ -200,6 +215,55 @@ TEST(HostSession, TheLaunchIntentReachesTheBackendClientOfAGameScene) {
     if (!c.logged) {
       EXPECT_TRUE(errors.empty()) << c.name << ": " << (errors.empty() ? "" : errors[0]);
     }
+  }
+}
+
+// The backend client's own requests, answered, refused and unanswered: the token reaches the server's header and
+// no log line.
+TEST(HostSession, TheAccessTokenReachesTheBackendAndNoLogLine) {
+  constexpr const char* kToken = "sekret-token-0123456789";
+  struct Case {
+    const char* name;
+    int status;  // 0: nothing listens
+    const char* logged;
+  } cases[] = {
+      {"answered", 200, "[VAZ SDK] :: Match "},
+      {"refused", 500, "ERROR ::"},
+      {"unanswered", 0, "ERROR ::"},
+  };
+  for (const Case& k : cases) {
+    vessa_test::LoopbackServer server;
+    server.status = k.status ? k.status : 200;
+    HostSettings settings;
+    settings.debugBaseUrl = settings.prodBaseUrl =
+        k.status ? server.Base() : "http://127.0.0.1:" + std::to_string(vessa_test::ClosedPort());
+    settings.accessToken = kToken;
+    HostSession session{settings, BridgedGame()};
+    Captured c;
+    Capture(session, c);
+    session.OnMessage("launch|bridged_game|debug");
+    for (int i = 0; i < 60 && c.events.empty(); ++i) session.Tick();
+    session.OnMessage("challenge|c-1|5");
+    session.Tick();
+    SDKController* sdk = SDKController::Instance();
+    ASSERT_NE(sdk, nullptr) << k.name;
+    sdk->StartMatch();
+    sdk->EndMatch(7);
+    sdk->GhostEndMatch();
+    auto done = [&] {
+      int lines = 0;
+      for (auto& l : c.logs) lines += l.find(k.logged) != std::string::npos;
+      return lines == 3;
+    };
+    ASSERT_TRUE(vessa_test::PumpUntil(session.Runtime(), done, 10)) << k.name;
+    EXPECT_EQ(c.requests.size(), 3u) << k.name;
+    if (k.status) {
+      ASSERT_EQ(server.Requests().size(), 3u) << k.name;
+      for (auto& seen : server.Requests()) EXPECT_EQ(seen.accessToken, kToken) << k.name << " " << seen.path;
+    }
+    EXPECT_GT(c.logs.size(), 3u) << k.name;
+    for (auto& l : c.logs) EXPECT_EQ(l.find(kToken), std::string::npos) << k.name << ": " << l;
+    for (auto& r : c.requests) EXPECT_EQ(r.find(kToken), std::string::npos) << k.name << ": " << r;
   }
 }
 

@@ -32,7 +32,10 @@ public final class VessaNative {
     }
   }
 
-  /** A runtime handle, or 0 when the configuration is invalid. */
+  /**
+   * A runtime handle, or 0 when the configuration is invalid (the reason goes to the log listener as an error):
+   * a step or screen side of 0 or less, or a base URL or access token holding a control character.
+   */
   public static native long create(
       int seed, double step, int screenWidth, int screenHeight, String debugBaseUrl, String prodBaseUrl,
       String accessToken);
@@ -53,6 +56,9 @@ public final class VessaNative {
   public static native void applicationPause(long runtime, boolean paused);
 
   public static native void applicationFocus(long runtime, boolean focused);
+
+  /** The application's quit: final, no frame runs after it. */
+  public static native void applicationQuit(long runtime);
 
   public static native String version();
 }

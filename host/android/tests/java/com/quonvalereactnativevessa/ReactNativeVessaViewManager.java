@@ -116,13 +116,46 @@ public class ReactNativeVessaViewManager {
     }
   }
 
+  static int countLogged(String line) {
+    synchronized (logs) {
+      int n = 0;
+      for (String l : logs) if (l.equals(line)) n++;
+      return n;
+    }
+  }
+
+  static void refusedSettings() {
+    long rt = VessaNative.create(1, 1.0 / 60, 1080, 1920, "", "", "abc\r\nX-Injected: yes");
+    check(rt == 0, "a token with CR LF gives no runtime");
+    check(logged("the access token holds a control character"), "the refusal says why");
+    rt = VessaNative.create(1, 1.0 / 60, 1080, 1920, "http://127.0.0.1:9\n", "", "");
+    check(rt == 0, "a base URL with LF gives no runtime");
+    check(logged("the debug base URL holds a control character"), "the URL's refusal says why");
+  }
+
+  static void quitIsFinal(String game) {
+    long rt = create();
+    events.clear();
+    VessaNative.onMessage(rt, "launch|" + game + "|debug");
+    check(tickUntilEvent(rt, "gameReady", 600), game + ": gameReady before the quit");
+    VessaNative.applicationQuit(rt);
+    VessaNative.tick(rt, 5);
+    VessaNative.onMessage(rt, "launch|" + game + "|debug");
+    VessaNative.tick(rt, 5);
+    check(events.size() == 1, game + ": nothing runs after the quit");
+    check(countLogged("The application has quit: no further frames run") == 1, game + ": the quit is said once");
+    VessaNative.destroy(rt);
+  }
+
   public static void main(String[] args) {
     VessaNative.setLogListener((level, text) -> logs.add(text));
     check(!VessaNative.version().isEmpty(), "the library tells its version");
     entryPoints();
+    refusedSettings();
     for (String game : args) {
       gameEvents(game);
       launchIntent(game);
+      quitIsFinal(game);
     }
     System.out.println(failures == 0 ? "all checks passed" : failures + " checks failed");
     System.exit(failures == 0 ? 0 : 1);
