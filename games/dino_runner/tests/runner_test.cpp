@@ -76,12 +76,13 @@ TEST_F(DinoRun, OnItsPointTheRunnerKeepsItsRotation) {
   DINO_PlayerMovementController& steer = *Runner().movementController;
   steer.minDitanceToTargetRotation = 0;
   rt.RunSeconds(3);
+  // Turned away and standing on its point: no way to face it, so the turn it wanted is kept.
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 40, 0);
+  steer.localRotationPoint->SetRotation(turned);
+  steer.targetRotation = turned;
   Runner().transform.SetPosition(steer.CurrentTargetPoint()->Position());
-  const engine::Quaternion before = steer.localRotationPoint->Rotation();
   steer.DoUpdate();
-  const engine::Quaternion after = steer.localRotationPoint->Rotation();
-  EXPECT_FALSE(std::isnan(after.x) || std::isnan(after.y) || std::isnan(after.z) || std::isnan(after.w));
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(steer.localRotationPoint->Rotation(), turned);
 }
 
 TEST_F(DinoRun, AScoreChangerCountsEachEntry) {
@@ -134,6 +135,19 @@ TEST_F(DinoRun, TheMealKillsEvenAnInvincibleRunnerAndBonesThenDoNothing) {
   ASSERT_TRUE(RunUntil([] { return !Runner().isAlive; }, 5));
   EXPECT_EQ(EndTexts().size(), 1u);
   EXPECT_TRUE(Logged("Launch END MATCH"));
+}
+
+// A boss on its very point has no direction to face: it keeps the rotation it has.
+TEST_F(DinoRun, ABossOnItsPointKeepsItsRotation) {
+  DINO_BossManager& bosses = *Hub().BossManager();
+  Runner().SetInvincible(-1, false, false);
+  ASSERT_TRUE(RunUntil([&] { return bosses.IsBossSpawned(); }, v::kBossMaxWait + 1));
+  DINO_BossMovementController& movement = *bosses.CurrentBoss()->MovementController();
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 40, 0);
+  movement.localRotationPoint->SetRotation(turned);
+  movement.JumpToTarget();
+  movement.DoUpdate();
+  EXPECT_EQ(movement.localRotationPoint->Rotation(), turned);
 }
 
 TEST_F(DinoRun, BossesComeOnTheirTimer) {
