@@ -165,7 +165,8 @@ void DinoRunnerAutoplay::Update() {
   previousZ_ = r.z;
   previousTime_ = now;
   if (stopAfterSeconds >= 0 && now - touchedAt_ >= stopAfterSeconds) return;
-  if (now < busyUntil_) return;
+  if (now < busyUntil_ || now - lookedAt_ < lookSeconds) return;
+  lookedAt_ = now;
   if (lane_ < 0) lane_ = std::clamp(LaneOf(r.x), 0, v::kLaneCount - 1);
   health_ = ShownHealth();
   if (health_ == 0) return;  // the run is over

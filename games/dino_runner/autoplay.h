@@ -23,6 +23,8 @@ class DinoRunnerAutoplay : public engine::MonoBehaviour {
   // How long a swipe takes, and the pause a hand needs before the next one.
   float swipeSeconds = 0.1f;
   float swipePauseSeconds = 0.05f;
+  // How often it looks again at the lanes ahead.
+  float lookSeconds = 0.03f;
 
   void Update() override;
 
@@ -52,6 +54,7 @@ class DinoRunnerAutoplay : public engine::MonoBehaviour {
   float promptSeenAt_ = -1;
   float touchedAt_ = -1;
   float busyUntil_ = 0;
+  float lookedAt_ = -1;
   int lane_ = -1;
   float previousZ_ = 0;
   float previousTime_ = -1;

@@ -449,7 +449,8 @@ void BuildDinoRunnerScene(Scene& scene) {
   const Prefab scoreText = FloatingText("ScoreText");
   const Prefab hpText = FloatingText("HPText");
   auto& pools = GameObject::Create(scene, "Pools").AddComponent<PoolGenerator>();
-  pools.pools = {{"ScoreText", scoreText, 12}, {"HPText", hpText, 6}};
+  // A text lasts 0.7 s and pickups come at most a few a second: six score texts and four "+1" are plenty.
+  pools.pools = {{"ScoreText", scoreText, 6}, {"HPText", hpText, 4}};
   GameObject::Create(scene, "SwipeSystem").AddComponent<SwipeSystem>();
 
   // The match controller.
