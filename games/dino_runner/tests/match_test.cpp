@@ -90,8 +90,11 @@ TEST_F(DinoWholeMatch, ChallengeEndsOnceAtZeroHealthAndReturnsToTheLauncher) {
   // The track never ran out ahead of the runner: no pool was empty and the lead point walked till the end.
   EXPECT_FALSE(Logged("Null CHUNK"));
   // Nothing else went wrong on the way (the boss's meal is logged as an error by the game itself).
-  for (const std::string& line : trace)
-    if (line.starts_with("log error ")) EXPECT_TRUE(line.starts_with("log error Start eat Player ")) << line;
+  for (const std::string& line : trace) {
+    if (line.starts_with("log error ")) {
+      EXPECT_TRUE(line.starts_with("log error Start eat Player ")) << line;
+    }
+  }
   EXPECT_TRUE(played.leadWalkedToTheEnd);
 }
 
