@@ -100,7 +100,9 @@ void DINO_SceeneController::LevelEnded() {
 
 void DINO_SceeneController::OnApplicationPause(bool paused) {
   if (paused || !isGameStarted || !KillIfPause) return;
-  playerController->HealthSystem()->SetCurrentHealth(0);
+  // Kills whatever the runner's state, as the boss's meal does: an invincibility would otherwise refuse it, and
+  // leaving the app while invincible would be a way out of the rule.
+  EatPlayer();
 }
 
 void DINO_SceeneController::DoOnDestroy() { engine::Tweens::KillAll(); }

@@ -49,7 +49,7 @@ class DINO_SceeneController : public MonoSingleton<DINO_SceeneController> {
   engine::Ref<DINO_BorderMover> borderMover;
   engine::Ref<DINO_TutorialController> tutorialController;
   engine::Ref<DINO_PowerUpController> powerUpController;
-  // A resume during the run kills the runner.
+  // A resume during the run kills the runner (invincible or not).
   bool KillIfPause = false;
   float TIME_SCALE = 1;
   SwipeDirection soundSwipeDirection = SwipeDirection::None;

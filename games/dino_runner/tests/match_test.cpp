@@ -226,9 +226,26 @@ TEST_F(DinoMatch, AResumeDuringTheRunKillsBeforeItNothing) {
   ASSERT_EQ(EndTexts().size(), 1u);
   EXPECT_FALSE(Runner().isAlive);
   // Kept as the game does it: every further zero health (here a second resume) runs the death handling again.
+  // An invincible runner dies all the same.
+  Runner().HealthSystem()->SetInvincible(-1, true);
   rt.Pause(true);
   rt.Pause(false);
   EXPECT_EQ(EndTexts().size(), 2u);
+}
+
+// A resume kills an invincible runner too: otherwise leaving the app during an invincibility escaped the rule.
+TEST_F(DinoMatch, AResumeKillsAnInvincibleRunner) {
+  Launch();
+  Command("training");
+  rt.RunFrames(2);
+  StartRun();
+  auto* pickup = engine::FindObjectOfType<DINO_PlayerInvincible>(true);
+  pickup->interactionTrigger->OnInteraction.Invoke(*Runner().GetComponent<engine::Collider>());
+  ASSERT_TRUE(Runner().HealthSystem()->IsInvincible());
+  rt.Pause(true);
+  rt.Pause(false);
+  EXPECT_FALSE(Runner().isAlive);
+  EXPECT_EQ(EndTexts().size(), 1u);
 }
 
 TEST_F(DinoMatch, BackgroundAndResumeCommandsChangeNothing) {

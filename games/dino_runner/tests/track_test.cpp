@@ -3,6 +3,7 @@
 
 #include "bridge/sdk_controller.h"
 #include "engine/core/runtime.h"
+#include "games/dino_runner/dino_bone.h"
 #include "games/dino_runner/dino_border_mover.h"
 #include "games/dino_runner/dino_chunk_manager.h"
 #include "games/dino_runner/dino_difficulty_controller.h"
@@ -220,6 +221,32 @@ TEST(DinoScene, EveryHarmRowLeavesALaneASwipeAway) {
   // The gap after a spawn outlasts any meal (a 21-unit approach and the bite).
   EXPECT_GT(v::kBossMinWait, 21 / v::kBossMoveToPlayerSpeed + v::kBossBiteSeconds);
   EXPECT_EQ(v::kInvincibleCandidate, 2);
+}
+
+// Only a chunk that was on the track moves the walkers' indices when it leaves.
+TEST_F(DinoMatch, RemovingAChunkOffTheTrackMovesNoIndex) {
+  Launch();
+  DINO_ChunkManager& chunks = *Hub().ChunkManager();
+  DINO_Chunk& waiting = *Hub().LevelGenerator()->GetChunks()[0].chunkPool.front();
+  const size_t count = chunks.chunks.size();
+  chunks.RemoveChunk(waiting);
+  EXPECT_EQ(chunks.chunks.size(), count);
+  for (auto& point : Points().TargetPoints()) EXPECT_EQ(point->chunkIndex, 0);
+  chunks.RemoveChunk(*chunks.GetFitstChunk());
+  EXPECT_EQ(chunks.chunks.size(), count - 1);
+  for (auto& point : Points().TargetPoints()) EXPECT_EQ(point->chunkIndex, -1);
+}
+
+// A chunk placed while no boss is up shows no bone, not even one left over from an earlier appearance.
+TEST_F(DinoMatch, NoBossNoBone) {
+  Launch();
+  auto* bone = engine::FindObjectOfType<DINO_Bone>(true);
+  ASSERT_NE(bone, nullptr);
+  bone->gameObject.SetActive(true);
+  bone->isEnabled = true;
+  bone->Reuse();
+  EXPECT_FALSE(bone->gameObject.ActiveSelf());
+  EXPECT_FALSE(bone->isEnabled);
 }
 
 TEST_F(DinoMatch, TheInvincibilityIsTheThirdCandidateOfEveryRandomClayPoint) {
