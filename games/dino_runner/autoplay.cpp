@@ -139,7 +139,8 @@ int DinoRunnerAutoplay::ChooseLane(float speed) const {
 
 void DinoRunnerAutoplay::Swipe(int step) {
   engine::Runtime& rt = engine::Rt();
-  const engine::Vector2 from{rt.screen.width * 0.5f, rt.screen.height * 0.4f};
+  // Across the sky above the track, where the thumb hides nothing of the lanes.
+  const engine::Vector2 from{rt.screen.width * 0.5f, rt.screen.height * 0.85f};
   // A left swipe moves one lane up the lane list (toward the runner's left).
   const engine::Vector2 to{from.x + (step > 0 ? -300.0f : 300.0f), from.y};
   engine::Input::Current().InjectSwipeSeconds(from, to, swipeSeconds);

@@ -129,6 +129,15 @@ std::vector<Vector3> LanePoints(float x, bool hill) {
   return {{x, 0, 0}, {x, h, l / 3}, {x, h, 2 * l / 3}, {x, 0, l}};
 }
 
+// Things that come and go with their chunk or their spawn keep their animator's state while hidden: the game sets
+// what it needs when they come back (a trigger, a state), so nothing is rebuilt each time.
+Animator& AddAnimator(GameObject& obj, AnimatorControllerPtr controller) {
+  auto& animator = obj.AddComponent<Animator>();
+  animator.SetController(std::move(controller));
+  animator.keepAnimatorStateOnDisable = true;
+  return animator;
+}
+
 AnimatorControllerPtr CharacterController(const char* name) {
   auto controller = AnimatorController::Create(name);
   controller->AddState("Idle", AnimationClip::Create("Idle", 1, true))
@@ -169,18 +178,18 @@ struct Looks {
 
 float ItemY(float z, bool hill, float halfHeight) { return LaneHeight(z, hill) + halfHeight; }
 
-// The look bobs and spins; the trigger stays put, so no collider moves every frame.
-void AddLook(GameObject& item, float size) {
+// The look of a pickup; a clay piece's bobs and spins. The trigger stays put, so no collider moves every frame.
+void AddLook(GameObject& item, float size, bool bobbing) {
   GameObject& look = Child(item, "Look");
   AddMesh(look, Vector3::one() * size);
-  look.AddComponent<DINO_Bounce>().localUpPosition = {0, 0.3f, 0};
+  if (bobbing) look.AddComponent<DINO_Bounce>().localUpPosition = {0, 0.3f, 0};
 }
 
 // A clay piece worth `points`: it goes when taken and pays its points.
 GameObject& AddClay(GameObject& parent, Vector3 at, int points, float size) {
   GameObject& clay = Child(parent, points > v::kClayPoints ? "BigClay" : "Clay", at);
   clay.tag = n::kClayTag;
-  AddLook(clay, size);
+  AddLook(clay, size, true);
   DINO_Trigger& trigger = AddTrigger(clay, Vector3::one() * v::kPickupSize);
   auto& piece = clay.AddComponent<DINO_Clay>();
   piece.interacion = trigger;
@@ -194,7 +203,7 @@ GameObject& AddClay(GameObject& parent, Vector3 at, int points, float size) {
 GameObject& AddHeart(GameObject& parent, Vector3 at) {
   GameObject& heart = Child(parent, "Heart", at);
   heart.tag = n::kHeartTag;
-  AddLook(heart, 0.7f);
+  AddLook(heart, 0.7f, false);
   DINO_Trigger& trigger = AddTrigger(heart, Vector3::one() * v::kPickupSize);
   auto& change = heart.AddComponent<DINO_HealthChange>();
   change.amount = 1;
@@ -208,7 +217,7 @@ GameObject& AddHeart(GameObject& parent, Vector3 at) {
 GameObject& AddInvincible(GameObject& parent, Vector3 at) {
   GameObject& star = Child(parent, "Invincible", at);
   star.tag = n::kInvincibleTag;
-  AddLook(star, 0.8f);
+  AddLook(star, 0.8f, false);
   DINO_Trigger& trigger = AddTrigger(star, Vector3::one() * v::kPickupSize);
   auto& power = star.AddComponent<DINO_PlayerInvincible>();
   power.interactionTrigger = trigger;
@@ -259,8 +268,7 @@ void AddCrate(GameObject& parent, Vector3 at, const Looks& looks) {
   AddMesh(whole, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
   breaks.origin = &whole.transform;
   GameObject& broken = Child(crate, "Broken");
-  auto& animator = broken.AddComponent<Animator>();
-  animator.SetController(looks.crate);
+  auto& animator = AddAnimator(broken, looks.crate);
   broken.SetActive(false);
   breaks.destroyedVariant = &animator;
   breaks.destroyed = looks.crateBroken;
@@ -287,8 +295,7 @@ void AddCritter(GameObject& content, const Looks& looks) {
   path.SetControlPoints({{-7, 0, z}, {-3, 0, z - 1}, {3, 0, z + 1}, {7, 0, z}});
   GameObject& body = Child(root, "CritterBody", {-7, 0, z});
   AddMesh(body, {0.6f, 0.6f, 1});
-  auto& animator = body.AddComponent<Animator>();
-  animator.SetController(looks.critter);
+  auto& animator = AddAnimator(body, looks.critter);
   auto& anim = body.AddComponent<DINO_AnimatorController>();
   anim.animator = &animator;
   anim.isAnimationSpeedAdjust = true;
@@ -409,8 +416,7 @@ DINO_BossController& BuildBoss(Scene& scene, const char* name, Vector3 at) {
   movement.lerpSpeed = {3, 6, 4};
   GameObject& body = Child(pivot, "Body");
   AddMesh(body, {2, 3, 4}, {0, 1.5f, 0});
-  auto& animator = body.AddComponent<Animator>();
-  animator.SetController(CharacterController(name));
+  auto& animator = AddAnimator(body, CharacterController(name));
   auto& anim = root.AddComponent<DINO_AnimatorController>();
   anim.animator = &animator;
   auto& effects = root.AddComponent<DINO_BossEffectController>();
@@ -565,8 +571,7 @@ void BuildDinoRunnerScene(Scene& scene) {
   player.bossParent = &Child(runner, "BossParent", {0, 0, -1.5f}).transform;
   player.playerEffectController = &effects;
 
-  // Lane points, one per health value, and the boss's point behind them.
-  GameObject& pointsObj = GameObject::Create(scene, "LanePoints");
+  // Lane points, one per health value, and the boss's point behind them: root objects, placed every frame.
   const DINO_Chunk& first = *chunks.chunks.front().Get();
   const SwipeDirection left = static_cast<SwipeDirection>(static_cast<int>(SwipeDirection::Left) |
                                                           static_cast<int>(SwipeDirection::UpLeft) |
@@ -575,14 +580,14 @@ void BuildDinoRunnerScene(Scene& scene) {
                                                            static_cast<int>(SwipeDirection::UpRight) |
                                                            static_cast<int>(SwipeDirection::DownRight));
   for (int i = 0; i < v::kMaxHealth; ++i) {
-    auto& point = Child(pointsObj, "Point" + std::to_string(i)).AddComponent<DINO_TargetPointMoveController>();
+    auto& point = GameObject::Create(scene, "LanePoint" + std::to_string(i)).AddComponent<DINO_TargetPointMoveController>();
     point.firstChunkMovePosition = v::kFirstPointFraction + v::kPointSpacingFraction * static_cast<float>(i);
     point.leftSwipeDirection = left;
     point.rightSwipeDirection = right;
     point.chunkIndex = 0;
     points.targetPoints.emplace_back(&point);
   }
-  auto& bossPoint = Child(pointsObj, "BossPoint").AddComponent<DINO_NonControllableTargetMovePoint>();
+  auto& bossPoint = GameObject::Create(scene, "BossPoint").AddComponent<DINO_NonControllableTargetMovePoint>();
   bossPoint.firstChunkMovePosition = v::kBossPointFraction;
   bossPoint.bossPathIndex = v::kBossLane;
   bossPoint.chunkIndex = 0;
