@@ -65,7 +65,7 @@ void DinoRunnerAutoplay::Look(const engine::GameObject& obj, engine::Vector3 run
   float worth = 0;
   if (obj.CompareTag(n::kClayTag)) worth = 10;
   else if (obj.CompareTag(n::kHeartTag)) worth = health_ < v::kMaxHealth ? 30 : 0;
-  else if (obj.CompareTag(n::kInvincibleTag)) worth = mode == AutoplayMode::Power ? 300 : 20;
+  else if (obj.CompareTag(n::kInvincibleTag)) worth = powered_ ? 300 : 20;
   else if (obj.CompareTag(n::kBoneTag)) worth = bossUp_ ? 60 : 0;
   else if (!harm) return;
   if (!obj.ActiveInHierarchy()) return;
@@ -172,6 +172,8 @@ void DinoRunnerAutoplay::Update() {
   health_ = ShownHealth();
   if (health_ == 0) return;  // the run is over
   bossUp_ = BossUp();
+  // With the power's icon on screen, the invincibility is what it goes for.
+  powered_ = mode == AutoplayMode::Power && powerIcon_ && powerIcon_->ActiveInHierarchy();
   Scan(r);
   const int target = ChooseLane(std::max(speed_, 1.0f));
   if (target != lane_) Swipe(target > lane_ ? 1 : -1);

@@ -60,6 +60,7 @@ class DinoRunnerAutoplay : public engine::MonoBehaviour {
   float previousTime_ = -1;
   float speed_ = 0;
   bool bossUp_ = false;
+  bool powered_ = false;
   int health_ = 0;
   std::array<float, 3> harm_{};
   std::array<float, 3> value_{};

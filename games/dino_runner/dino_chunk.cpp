@@ -23,9 +23,11 @@ void DINO_Chunk::Init() {
   spawnEn = true;
   if (DINO_Trigger* t = SpawnNewChunkTrigger.Get()) t->OnInteraction.Add<&DINO_Chunk::SpawnTriggered>(this);
   if (DINO_Trigger* t = DespawnTrigger.Get()) t->OnInteraction.Add<&DINO_Chunk::DespawnTriggered>(this);
-  reusableComponents = GetComponentsInChildren<IReusable>(true);
-  std::erase(reusableComponents, static_cast<IReusable*>(this));
-  for (IReusable* r : reusableComponents) r->Init();
+  reusableComponents.clear();
+  for (IReusable* r : GetComponentsInChildren<IReusable>(true))
+    if (r != static_cast<IReusable*>(this)) reusableComponents.emplace_back(r);
+  for (auto& r : reusableComponents)
+    if (IReusable* part = r.Get()) part->Init();
   // The lanes measured their arcs when they were laid out: nothing is left to prepare for point queries.
   if (isDisableOnInit) CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { Hide(); });
 }
@@ -37,7 +39,8 @@ void DINO_Chunk::Reuse() {
     c->gameObject.SetActive(true);
     c->SetLocalPosition(engine::Vector3::zero());
   }
-  for (IReusable* r : reusableComponents) r->Reuse();
+  for (auto& r : reusableComponents)
+    if (IReusable* part = r.Get()) part->Reuse();
 }
 
 void DINO_Chunk::SpawnTriggered(engine::Collider&) {

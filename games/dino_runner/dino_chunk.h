@@ -45,7 +45,7 @@ class DINO_Chunk : public engine::MonoBehaviour, public IReusable {
   void SpawnTriggered(engine::Collider& other);
   void DespawnTriggered(engine::Collider& other);
 
-  std::vector<IReusable*> reusableComponents;
+  std::vector<engine::Ref<IReusable>> reusableComponents;
   bool despawnEn = false;
   bool spawnEn = false;
 };

@@ -98,7 +98,7 @@ void DINO_LevelGenerator::SpawnChunks() {
 
 void DINO_LevelGenerator::Despawn(DINO_Chunk* chunk) {
   if (!chunk) return;
-  auto it = std::find_if(moveDownChunks.begin(), moveDownChunks.end(), [&](const auto& e) { return e.first == chunk; });
+  auto it = std::find_if(moveDownChunks.begin(), moveDownChunks.end(), [&](const auto& e) { return e.first.Get() == chunk; });
   if (it != moveDownChunks.end()) {
     it->second.Kill();
     moveDownChunks.erase(it);
@@ -115,7 +115,7 @@ void DINO_LevelGenerator::Despawn(DINO_Chunk* chunk) {
 }
 
 void DINO_LevelGenerator::Sunk(DINO_Chunk* chunk) {
-  auto it = std::find_if(moveDownChunks.begin(), moveDownChunks.end(), [&](const auto& e) { return e.first == chunk; });
+  auto it = std::find_if(moveDownChunks.begin(), moveDownChunks.end(), [&](const auto& e) { return e.first.Get() == chunk; });
   if (it != moveDownChunks.end()) moveDownChunks.erase(it);
   Manager()->RemoveChunk(*chunk);
   const int id = chunk->SettingID;

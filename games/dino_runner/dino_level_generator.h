@@ -46,5 +46,5 @@ class DINO_LevelGenerator : public engine::MonoBehaviour {
   bool isTransitionEnabled = false;
   int nextPointsToTransition = 0;
   // The running sinks, by chunk (a few at a time; kept flat so that a sink allocates nothing).
-  std::vector<std::pair<DINO_Chunk*, engine::Tween>> moveDownChunks;
+  std::vector<std::pair<engine::Ref<DINO_Chunk>, engine::Tween>> moveDownChunks;
 };
