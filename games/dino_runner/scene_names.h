@@ -24,7 +24,7 @@ inline constexpr const char* kHeartTag = "Heart";
 inline constexpr const char* kInvincibleTag = "Invincible";
 inline constexpr const char* kBoneTag = "Bone";
 inline constexpr const char* kPlayerTag = "Player";
-// The runner's layer, the one the track's triggers listen to.
-inline constexpr int kPlayerLayer = 8;
-inline constexpr const char* kPlayerLayerName = "Player";
+// The runner's layer, the one the track's triggers listen to (a layer of its own among the games').
+inline constexpr int kPlayerLayer = 24;
+inline constexpr const char* kPlayerLayerName = "DinoRunner";
 }  // namespace dino_names
