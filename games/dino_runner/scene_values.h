@@ -68,9 +68,9 @@ inline constexpr std::array<ChunkPattern, 5> kDesertPatterns{{
 inline constexpr ChunkPattern kTransitionPattern{{"c.c", "b..", ".b.", "..b"}, true, false};
 
 // --- Things on the track ---
-// Trigger boxes: obstacles 1.4 wide and 1.2 deep; pickups 1 all round. The runner moves at most 0.8 units a
-// physics step (10 units/s at time scale 4, whose step is 0.08 s), less than the 2.2 units over which its box and
-// an obstacle's overlap, so no contact is stepped over.
+// Trigger boxes: obstacles 1.4 wide and 1.2 deep; pickups 1 all round. The runner moves at most 1.2 units a
+// physics step (10 units/s at time scale 6, whose step is 0.12 s), less than the 2.2 units over which its box and
+// an obstacle's overlap, and the 2 over which it overlaps a pickup, so no contact is stepped over.
 inline constexpr float kObstacleWidth = 1.4f;
 inline constexpr float kObstacleDepth = 1.2f;
 inline constexpr float kPickupSize = 1;
@@ -133,13 +133,22 @@ inline constexpr float kBoneFlightSeconds = 0.5f;
 inline constexpr float kScorePerSecond = 10;
 // The level ends 2 s after the death, so the end text and the death are seen before the launcher comes back.
 inline constexpr float kLevelEndSeconds = 2;
-// The difficulty steps: the time scale climbs from 1 to 4 over 140 s of run clock (about 80 real seconds), past
-// what a person can follow, so every run ends.
+// The difficulty steps: the time scale climbs from 1 to 6 over 180 s of run clock (about 90 real seconds), past
+// what a person can follow, so every run ends. Even at 6 the runner moves 1.2 units a physics step, inside the 2.2
+// over which its box and an obstacle's overlap.
 struct Step {
   float time, scale;
 };
-inline constexpr std::array<Step, 8> kDifficulty{
-    {{0, 1}, {20, 1.25f}, {40, 1.5f}, {60, 1.8f}, {80, 2.2f}, {100, 2.7f}, {120, 3.3f}, {140, 4}}};
+inline constexpr std::array<Step, 10> kDifficulty{{{0, 1},
+                                                   {20, 1.25f},
+                                                   {40, 1.5f},
+                                                   {60, 1.8f},
+                                                   {80, 2.2f},
+                                                   {100, 2.7f},
+                                                   {120, 3.3f},
+                                                   {140, 4},
+                                                   {160, 5},
+                                                   {180, 6}}};
 // A resume during the run kills the runner (leaving the app is no way round a boss).
 inline constexpr bool kKillIfPause = true;
 // The opponent's mirrored score stays within the challenge's target.
