@@ -375,8 +375,8 @@ Prefab FloatingText(const char* name) {
     root.AddComponent<CanvasGroup>().blocksRaycasts = false;
     Child(root, "Label").AddComponent<Text>().raycastTarget = false;
     auto& text = root.AddComponent<PopUpTextUI>();
-    text.fadeDelay = 0.3f;
-    text.fadeTime = 0.4f;
+    text.fadeDelay = v::kTextDelay;
+    text.fadeTime = v::kTextFade;
   });
 }
 
@@ -413,7 +413,7 @@ DINO_BossController& BuildBoss(Scene& scene, const char* name, Vector3 at) {
   auto& movement = root.AddComponent<DINO_BossMovementController>();
   GameObject& pivot = Child(root, "Pivot");
   movement.localRotationPoint = &pivot.transform;
-  movement.lerpSpeed = {3, 6, 4};
+  movement.lerpSpeed = {v::kBossSteerSideways, v::kBossSteerUp, v::kBossSteerForward};
   GameObject& body = Child(pivot, "Body");
   AddMesh(body, {2, 3, 4}, {0, 1.5f, 0});
   auto& animator = AddAnimator(body, CharacterController(name));
@@ -432,8 +432,7 @@ DINO_BossController& BuildBoss(Scene& scene, const char* name, Vector3 at) {
   boss.facePoint = &Child(pivot, "Face", {0, 2.5f, 2}).transform;
   boss.moveToPlayerSpeed = v::kBossMoveToPlayerSpeed;
   boss.waitBeforePlayerKilled = v::kBossBiteSeconds;
-  boss.waitBeforeContinueRunning = 1;
-  boss.waitToDisableAfterDeath = 3;
+  boss.waitBeforeContinueRunning = v::kBossRestSeconds;
   return boss;
 }
 
@@ -455,8 +454,7 @@ void BuildDinoRunnerScene(Scene& scene) {
   const Prefab scoreText = FloatingText("ScoreText");
   const Prefab hpText = FloatingText("HPText");
   auto& pools = GameObject::Create(scene, "Pools").AddComponent<PoolGenerator>();
-  // A text lasts 0.7 s and pickups come at most a few a second: six score texts and four "+1" are plenty.
-  pools.pools = {{"ScoreText", scoreText, 6}, {"HPText", hpText, 4}};
+  pools.pools = {{"ScoreText", scoreText, v::kScoreTexts}, {"HPText", hpText, v::kHealthTexts}};
   GameObject::Create(scene, "SwipeSystem").AddComponent<SwipeSystem>();
 
   // The match controller.
@@ -480,7 +478,6 @@ void BuildDinoRunnerScene(Scene& scene) {
   auto& power = Child(hubObj, "PowerUpController").AddComponent<DINO_PowerUpController>();
   auto& score = Child(hubObj, "ScoreSystem").AddComponent<DINO_ScoreSystem>();
   score.scoreMuliplier = v::kScorePerSecond;
-  score.offcetScore = 0;
   auto& chunks = Child(hubObj, "ChunkManager").AddComponent<DINO_ChunkManager>();
   auto& generator = Child(hubObj, "LevelGenerator").AddComponent<DINO_LevelGenerator>();
   generator.includedChunkSeetingsCount = v::kSettings;
@@ -560,15 +557,15 @@ void BuildDinoRunnerScene(Scene& scene) {
   effects.onInvEffect = &AddParticles(runner, "InvFX");
   effects.content = &look.transform;
   effects.invEffectObj = &glow.transform;
-  effects.scaleStrenght = 1.3f;
-  effects.scaleDuraiton = 0.5f;
+  effects.scaleStrenght = v::kPickupGrowth;
+  effects.scaleDuraiton = v::kGrowSeconds;
   effects.scoreTextEffect = scoreText;
   effects.HPTextEffect = hpText;
   effects.spawmPoint = &Child(runner, "TextPoint", {0, 2.5f, 0}).transform;
   player.movementController = &movement;
   player.healthSystem = &health;
   player.animatorController = &runnerAnim;
-  player.bossParent = &Child(runner, "BossParent", {0, 0, -1.5f}).transform;
+  player.bossParent = &Child(runner, "BossParent", {0, 0, -v::kBossMealBehind}).transform;
   player.playerEffectController = &effects;
 
   // Lane points, one per health value, and the boss's point behind them: root objects, placed every frame.
@@ -601,24 +598,24 @@ void BuildDinoRunnerScene(Scene& scene) {
 
   // The intro set: the volcano behind the start and the lava under it.
   GameObject& volcano = GameObject::Create(scene, "Volcano");
-  volcano.transform.SetPosition({0, 0, -14});
+  volcano.transform.SetPosition({0, 0, v::kVolcanoZ});
   AddMesh(volcano, {10, 8, 6}, {0, 4, 0});
   GameObject& lava = GameObject::Create(scene, "Lava");
-  lava.transform.SetPosition({0, -0.2f, -10});
+  lava.transform.SetPosition({0, -0.2f, v::kLavaStartZ});
   auto& lavaMoving = lava.AddComponent<DINO_LavaMoving>();
-  lavaMoving.offcet = {0, 0, -6};
+  lavaMoving.offcet = {0, 0, -v::kLavaBehindBossPoint};
   auto& surface = lava.AddComponent<SkinnedMeshRenderer>();
   surface.localBounds = Bounds({0, 0, -10}, {12, 0.5f, 20});
   surface.SetBlendShapes({"Swell"});
   auto& swell = lava.AddComponent<DINO_LavaAnimationEffect>();
-  swell.duration = 2;
+  swell.duration = v::kLavaSwellSeconds;
   swell.meshRenderer = &surface;
   swell.blendShapeIndex = 0;
   swell.effectCurve = AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
   lavaController.lavaMoving = &lavaMoving;
   lavaController.animationEffect = &swell;
   GameObject& lavaTarget = GameObject::Create(scene, "LavaIntroTarget");
-  lavaTarget.transform.SetPosition({0, -0.2f, -1});
+  lavaTarget.transform.SetPosition({0, -0.2f, v::kLavaIntroZ});
   GameObject& runnerTarget = GameObject::Create(scene, "RunnerIntroTarget");
   runnerTarget.transform.SetPosition(
       first.GetPath(1)->GetPointAtFraction(v::kFirstPointFraction + v::kPointSpacingFraction * (v::kStartHealth - 1)));
@@ -632,8 +629,8 @@ void BuildDinoRunnerScene(Scene& scene) {
   tutorial.playerMoveDuraiont = v::kRunnerMoveSeconds;
   tutorial.playerReactionOffcet = v::kRunnerReactionDelay;
   tutorial.Vulkan = &volcano.transform;
-  tutorial.punchStrength = {1.15f, 1.15f, 1.15f};
-  tutorial.scaleDuraiton = 0.25f;
+  tutorial.punchStrength = Vector3::one() * v::kVolcanoPulse;
+  tutorial.scaleDuraiton = v::kVolcanoPulseSeconds;
   tutorial.eraptionParticle = &AddParticles(volcano, "Eruption");
   tutorial.startGameOffcet = v::kStartGameDelay;
 
@@ -687,7 +684,7 @@ void BuildDinoRunnerScene(Scene& scene) {
     Picture(icon);
     bossUI.HPEn.emplace_back(&icon.transform);
   }
-  bossUI.waitBeforeDisable = 1;
+  bossUI.waitBeforeDisable = v::kBossPanelLinger;
   GameObject& timerObj = Child(bossContent, "Timer", {0, -60, 0});
   auto& timer = timerObj.AddComponent<DINO_TimerUI>();
   auto& fill = Picture(timerObj);

@@ -127,6 +127,15 @@ inline constexpr int kBossBonus = 100;
 inline constexpr float kBossMoveToPlayerSpeed = 25;
 inline constexpr float kBossBiteSeconds = 0.5f;
 inline constexpr float kBoneFlightSeconds = 0.5f;
+// A boss closes in slowly along the track (4/s: it trails its point by 2.5 units) and follows the lane and the
+// ground quicker, so it stays behind the runner's column.
+inline constexpr float kBossSteerSideways = 3;
+inline constexpr float kBossSteerUp = 6;
+inline constexpr float kBossSteerForward = 4;
+// After the kill the boss stands a second before it runs on.
+inline constexpr float kBossRestSeconds = 1;
+// Where a boss sits during its meal: just behind the runner.
+inline constexpr float kBossMealBehind = 1.5f;
 
 // --- Run, score and end ---
 // 10 run points per second of the run clock.
@@ -154,6 +163,27 @@ inline constexpr bool kKillIfPause = true;
 // The opponent's mirrored score stays within the challenge's target.
 inline constexpr bool kClampEnemieScore = true;
 
+// --- Looks and texts ---
+// An invincibility pickup grows the runner by a third over half a second (and back, before it ends).
+inline constexpr float kPickupGrowth = 1.3f;
+inline constexpr float kGrowSeconds = 0.5f;
+// Floating "+N" texts: 0.3 s, then a 0.4 s fade; a few a second at most, so small pools do.
+inline constexpr float kTextDelay = 0.3f;
+inline constexpr float kTextFade = 0.4f;
+inline constexpr int kScoreTexts = 6;
+inline constexpr int kHealthTexts = 4;
+// The boss panel slides away a second after a defeat.
+inline constexpr float kBossPanelLinger = 1;
+
+// --- Lava ---
+// The lava keeps 6 units behind the boss's point, out of the runner's way; its surface swells every 2 s.
+inline constexpr float kLavaBehindBossPoint = 6;
+inline constexpr float kLavaSwellSeconds = 2;
+// It starts under the volcano and the intro brings it up to just behind the start.
+inline constexpr float kLavaStartZ = -10;
+inline constexpr float kLavaIntroZ = -1;
+inline constexpr float kVolcanoZ = -14;
+
 // --- Intro ---
 inline constexpr float kLavaMoveDelay = 0.2f;
 inline constexpr float kLavaMoveSeconds = 1.5f;
@@ -162,6 +192,9 @@ inline constexpr float kRunnerMoveDelay = 0.8f;
 inline constexpr float kRunnerMoveSeconds = 1;
 // Shorter than the runner's move: the run begins as the runner reaches the track.
 inline constexpr float kStartGameDelay = 0.6f;
+// The volcano pulses by 15 % every quarter second until the runner sets off.
+inline constexpr float kVolcanoPulse = 1.15f;
+inline constexpr float kVolcanoPulseSeconds = 0.25f;
 
 // --- Camera ---
 // Behind and above the runner, far plane 70: a person sees about 60 units of track ahead.

@@ -172,8 +172,8 @@ TEST_F(DinoRun, TheLavaTrailsTheBossPointOnTheTrackAxis) {
   rt.RunSeconds(6);
   const engine::Vector3 lava = Hub().LavaController()->lavaMoving->transform.Position();
   const engine::Vector3 point = Hub().TargetPointController()->BossMovePoint()->transform.Position();
-  // Pursuit at 5/s of a point moving at 10 units/s settles 2 units short of the target 6 behind.
-  EXPECT_NEAR(lava.z, point.z - 6 - 2, 0.3f);
+  // Pursuit at 5/s of a point moving at 10 units/s settles 2 units short of its target behind the point.
+  EXPECT_NEAR(lava.z, point.z - v::kLavaBehindBossPoint - v::kPointSpeed / 5, 0.3f);
   EXPECT_NEAR(lava.x, 0, 1e-4f);
 }
 
