@@ -75,6 +75,19 @@ TEST_F(DinoMatch, ApointLeavesAChunkWhenItsLengthIsWalked) {
   EXPECT_NEAR(changes[2] - changes[1], 3, 2 * frame);
 }
 
+// A point without speed stands where it is (its chunk would otherwise take no time, or forever, to walk).
+TEST_F(DinoMatch, APointWithoutSpeedStandsStill) {
+  Launch();
+  DINO_TargetPointMoveController& still = *Points().TargetPoints()[0];
+  still.targetPointSpeed = 0;
+  const engine::Vector3 at = still.transform.Position();
+  StartRun();
+  rt.RunSeconds(5);
+  EXPECT_TRUE(still.IsWalking());
+  EXPECT_NEAR(still.transform.Position().z, at.z, 1e-4f);
+  EXPECT_GT(Points().TargetPoints()[1]->transform.Position().z, at.z + 40);
+}
+
 TEST_F(DinoMatch, TransitionsArmOnePerFrameAndSettingsWrap) {
   Launch();
   DINO_LevelGenerator& generator = *Hub().LevelGenerator();
