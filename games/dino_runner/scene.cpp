@@ -324,7 +324,7 @@ void AddCell(GameObject& content, char cell, int lane, float z, bool hill, const
   }
 }
 
-struct ChunkSpec {
+struct ChunkPlan {
   std::string name;
   const v::ChunkPattern* pattern;  // null: an empty start chunk
   int settingId;
@@ -333,14 +333,14 @@ struct ChunkSpec {
 };
 
 // Chunks are root objects (a shallow tree keeps the per-step collider checks cheap).
-DINO_Chunk& BuildChunk(Scene& scene, const ChunkSpec& spec, const Looks& looks) {
-  GameObject& root = GameObject::Create(scene, spec.name);
+DINO_Chunk& BuildChunk(Scene& scene, const ChunkPlan& plan, const Looks& looks) {
+  GameObject& root = GameObject::Create(scene, plan.name);
   root.tag = n::kChunkTag;
-  root.transform.SetPosition(spec.position);
+  root.transform.SetPosition(plan.position);
   auto& chunk = root.AddComponent<DINO_Chunk>();
-  chunk.SettingID = spec.settingId;
-  chunk.isDisableOnInit = spec.pooled;
-  const bool hill = spec.pattern && spec.pattern->hill;
+  chunk.SettingID = plan.settingId;
+  chunk.isDisableOnInit = plan.pooled;
+  const bool hill = plan.pattern && plan.pattern->hill;
   float total = 0;
   for (int lane = 0; lane < v::kLaneCount; ++lane) {
     auto& path = Child(root, "Lane" + std::to_string(lane)).AddComponent<BezierPath>();
@@ -359,14 +359,14 @@ DINO_Chunk& BuildChunk(Scene& scene, const ChunkSpec& spec, const Looks& looks) 
                                      {v::kLaneSpacing * (v::kLaneCount + 1), 6, 1});
   AddMesh(Child(content, "Ground"), {v::kLaneSpacing * v::kLaneCount + 2, 0.2f, v::kChunkLength},
           {0, -0.1f, v::kChunkLength / 2});
-  if (!spec.pattern) return chunk;
-  for (size_t row = 0; row < spec.pattern->rows.size(); ++row) {
-    const std::string_view cells = spec.pattern->rows[row];
+  if (!plan.pattern) return chunk;
+  for (size_t row = 0; row < plan.pattern->rows.size(); ++row) {
+    const std::string_view cells = plan.pattern->rows[row];
     // Written left to right as seen: the left lane is the last lane index.
     for (int i = 0; i < v::kLaneCount && i < static_cast<int>(cells.size()); ++i)
       AddCell(content, cells[static_cast<size_t>(i)], v::kLaneCount - 1 - i, v::kRowZ[row], hill, looks);
   }
-  if (spec.pattern->critter) AddCritter(content, looks);
+  if (plan.pattern->critter) AddCritter(content, looks);
   return chunk;
 }
 
