@@ -15,6 +15,10 @@ class ContactListeners {
  public:
   using Skip = bool (*)(const Component&);
 
+  // Room for the usual few listeners is made with the collider, so that its first contact, which may come while a
+  // match plays, lists them without allocating.
+  ContactListeners() { list_.reserve(kUsualListeners); }
+
   // Brings the list up to date; true when anyone listens. body is null when the body is on the collider's object.
   // A pass is one step's building and dispatch of events: components may be added during it, but none is removed
   // before the end of the frame, so after the first call of a pass only the counts need comparing.
@@ -38,6 +42,7 @@ class ContactListeners {
   static Stamp StampOf(const GameObject* object);
   static void Collect(const GameObject& object, Skip skip, std::vector<Component*>& out);
 
+  static constexpr size_t kUsualListeners = 8;
   // The pass and the list first: building a pass's events reads only them.
   uint64_t pass_ = 0;
   std::vector<Component*> list_;

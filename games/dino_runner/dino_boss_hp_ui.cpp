@@ -8,8 +8,14 @@
 #include "toolkit/coroutine_template.h"
 
 void DINO_BossHPUI::Init() {
-  if (DINO_BossManager* bosses = DINO_SceeneController::Instance()->BossManager())
+  if (DINO_BossManager* bosses = DINO_SceeneController::Instance()->BossManager()) {
     bosses->OnBossSpawn.Add<&DINO_BossHPUI::BossSpawned>(this);
+    for (auto& b : bosses->bosses)
+      if (DINO_HealthSystem* health = b ? b->HealthSystem() : nullptr) {
+        health->OnHealthChanged.Add<&DINO_BossHPUI::BossHealthChanged>(this);
+        health->OnZeroHealth.Add<&DINO_BossHPUI::BossDefeated>(this);
+      }
+  }
   if (engine::Transform* c = contentUI.Get())
     if (engine::Transform* hidden = noBossPosition.Get()) c->SetLocalPosition(hidden->LocalPosition());
 }
@@ -29,16 +35,16 @@ void DINO_BossHPUI::BossSpawned() {
   ShowIcons(static_cast<int>(HPEn.size()));
   DINO_BossManager* bosses = DINO_SceeneController::Instance()->BossManager();
   DINO_BossController* boss = bosses ? bosses->CurrentBoss() : nullptr;
-  if (!boss || !boss->HealthSystem()) return;
-  boss->HealthSystem()->OnHealthChanged.Add<&DINO_BossHPUI::BossHealthChanged>(this);
-  boss->HealthSystem()->OnZeroHealth.Add<&DINO_BossHPUI::BossDefeated>(this);
+  shown = boss ? boss->HealthSystem() : nullptr;
 }
 
-void DINO_BossHPUI::BossHealthChanged(DINO_HealthSystem*, int requested) { ShowIcons(requested); }
+void DINO_BossHPUI::BossHealthChanged(DINO_HealthSystem* health, int requested) {
+  if (health == shown.Get()) ShowIcons(requested);
+}
 
 void DINO_BossHPUI::BossDefeated(DINO_HealthSystem* health) {
-  health->OnHealthChanged.Remove<&DINO_BossHPUI::BossHealthChanged>(this);
-  health->OnZeroHealth.Remove<&DINO_BossHPUI::BossDefeated>(this);
+  if (health != shown.Get()) return;
+  shown = nullptr;
   ShowIcons(0);
   slideOutRoutine = CoroutineTemplate::WaitAndDoCoroutine(*this, waitBeforeDisable, [this] {
     if (engine::Transform* hidden = noBossPosition.Get()) SlideTo(hidden->LocalPosition());

@@ -31,4 +31,7 @@ class DINO_BossHPUI : public engine::MonoBehaviour {
   void SlideTo(engine::Vector3 local);
   void ShowIcons(int n);
   CoroutineItem slideOutRoutine;
+  // The boss the panel shows, from its spawn to its defeat (the panel hears every boss, from the start, so that a
+  // spawn subscribes nothing).
+  engine::Ref<DINO_HealthSystem> shown;
 };

@@ -4,6 +4,8 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "games/dino_runner/dino_bone.h"
+#include "games/dino_runner/dino_boss_hp_ui.h"
+#include "games/dino_runner/dino_menu_ui.h"
 #include "games/dino_runner/dino_boss_manager.h"
 #include "games/dino_runner/dino_chunk_manager.h"
 #include "games/dino_runner/dino_global_position_changer.h"
@@ -107,9 +109,22 @@ TEST_F(DinoRun, FiveBonesBeatABossAndTheRestShrinkAway) {
   // A bone on a chunk placed before the boss came is hidden; those placed since show.
   ASSERT_TRUE(RunUntil([] { return ShownBones().size() >= v::kBossHealth + 1; }, 12));
   const int score = Hub().ScoreSystem()->clayScore;
+  // The boss panel: in place with an icon per health point.
+  DINO_BossHPUI& panel = *Hub().MenuUI()->bossHPUI;
+  auto icons = [&] {
+    int n = 0;
+    for (auto& icon : panel.HPEn) n += icon->gameObject.ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(icons(), v::kBossHealth);
+  EXPECT_NEAR(panel.contentUI->LocalPosition().y, 0, 1e-3f);
   std::vector<DINO_Bone*> bones = ShownBones();
-  for (int i = 0; i < v::kBossHealth; ++i) bones[static_cast<size_t>(i)]->interacitonTrigger->OnInteraction.Invoke(RunnerBox());
+  bones[0]->interacitonTrigger->OnInteraction.Invoke(RunnerBox());
   rt.RunSeconds(v::kBoneFlightSeconds + 0.1);
+  EXPECT_EQ(icons(), v::kBossHealth - 1);
+  for (int i = 1; i < v::kBossHealth; ++i) bones[static_cast<size_t>(i)]->interacitonTrigger->OnInteraction.Invoke(RunnerBox());
+  rt.RunSeconds(v::kBoneFlightSeconds + 0.1);
+  EXPECT_EQ(icons(), 0);
   EXPECT_EQ(boss.HealthSystem()->CurrentHealth(), 0);
   EXPECT_EQ(bosses.CurrentBoss(), nullptr);
   EXPECT_EQ(Hub().ScoreSystem()->clayScore, score + v::kBossBonus);
@@ -117,6 +132,7 @@ TEST_F(DinoRun, FiveBonesBeatABossAndTheRestShrinkAway) {
   rt.RunSeconds(v::kTimeToEatPlayer);
   EXPECT_TRUE(Runner().isAlive);
   EXPECT_FALSE(boss.gameObject.ActiveSelf());  // hidden a while after its defeat
+  EXPECT_NEAR(panel.contentUI->LocalPosition().y, panel.noBossPosition->LocalPosition().y, 1e-3f);
   // A bone left over shrank away, and one taken with no boss does nothing.
   DINO_Bone& rest = *bones.back();
   EXPECT_FALSE(rest.isEnabled);
