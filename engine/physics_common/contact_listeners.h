@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 class Component;
@@ -15,10 +17,6 @@ class ContactListeners {
  public:
   using Skip = bool (*)(const Component&);
 
-  // Room for the usual few listeners is made with the collider, so that its first contact, which may come while a
-  // match plays, lists them without allocating.
-  ContactListeners() { list_.reserve(kUsualListeners); }
-
   // Brings the list up to date; true when anyone listens. body is null when the body is on the collider's object.
   // A pass is one step's building and dispatch of events: components may be added during it, but none is removed
   // before the end of the frame, so after the first call of a pass only the counts need comparing.
@@ -30,7 +28,7 @@ class ContactListeners {
   }
   void StartOver() { pass_ = 0; }
   // Alive for the whole pass in which they were listed.
-  const std::vector<Component*>& List() const { return list_; }
+  const RecycledVector<Component*>& List() const { return list_; }
 
  private:
   struct Stamp {
@@ -40,12 +38,12 @@ class ContactListeners {
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const GameObject* object);
-  static void Collect(const GameObject& object, Skip skip, std::vector<Component*>& out);
+  static void Collect(const GameObject& object, Skip skip, RecycledVector<Component*>& out);
 
-  static constexpr size_t kUsualListeners = 8;
-  // The pass and the list first: building a pass's events reads only them.
+  // The pass and the list first: building a pass's events reads only them. Colliders come and go with the objects
+  // spawned while a scene plays, so the list's memory is recycled with them.
   uint64_t pass_ = 0;
-  std::vector<Component*> list_;
+  RecycledVector<Component*> list_;
   Stamp own_, body_;
 };
 
