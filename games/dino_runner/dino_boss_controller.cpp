@@ -1,8 +1,11 @@
 #include "games/dino_runner/dino_boss_controller.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/format/format.h"
+#include "engine/format/inline_text.h"
 #include "engine/tween/tweens.h"
 #include "games/dino_runner/dino_menu_ui.h"
 #include "games/dino_runner/dino_player_controller.h"
@@ -69,7 +72,10 @@ void DINO_BossController::Defeated(DINO_HealthSystem*) {
 }
 
 void DINO_BossController::EatPlayer() {
-  engine::Debug::LogError("Start eat Player " + engine::ShortestText(engine::Rt().time.TimeSinceLevelLoad()));
+  char seconds[32];
+  const auto end = std::to_chars(seconds, seconds + sizeof seconds, engine::Rt().time.TimeSinceLevelLoad()).ptr;
+  engine::Debug::LogError(engine::InlineText<64>("Start eat Player ")
+                          << std::string_view(seconds, static_cast<size_t>(end - seconds)));
   DINO_SceeneController::Instance()->StartEatPlayer(*this);
   isEatPlayer = true;
   healthSystem->SetInvincible(-1, true);

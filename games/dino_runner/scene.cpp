@@ -268,8 +268,8 @@ void AddCrate(GameObject& parent, Vector3 at, const Looks& looks) {
   AddMesh(whole, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
   breaks.origin = &whole.transform;
   GameObject& broken = Child(crate, "Broken");
+  // Awake with the scene (the crate hides it each time its chunk is placed), so showing it later wakes nothing.
   auto& animator = AddAnimator(broken, looks.crate);
-  broken.SetActive(false);
   breaks.destroyedVariant = &animator;
   breaks.destroyed = looks.crateBroken;
   breaks.nonDestroyed = looks.crateWhole;

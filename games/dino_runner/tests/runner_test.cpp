@@ -8,6 +8,7 @@
 #include "games/dino_runner/dino_menu_ui.h"
 #include "games/dino_runner/dino_boss_manager.h"
 #include "games/dino_runner/dino_chunk_manager.h"
+#include "games/dino_runner/dino_destructable.h"
 #include "games/dino_runner/dino_global_position_changer.h"
 #include "games/dino_runner/dino_lava_controller.h"
 #include "games/dino_runner/dino_player_invincible.h"
@@ -93,6 +94,28 @@ TEST_F(DinoRun, AScoreChangerCountsEachEntry) {
   changer->interaction->OnInteraction.Invoke(RunnerBox());
   changer->interaction->OnInteraction.Invoke(RunnerBox());
   EXPECT_EQ(Hub().ScoreSystem()->clayScore, before + 2 * changer->amount);
+}
+
+TEST_F(DinoRun, ACrateBreaksOnceAPlacement) {
+  auto* crate = engine::FindObjectOfType<DINO_Destructable>(true);
+  ASSERT_NE(crate, nullptr);
+  crate->transform.Parent()->gameObject.SetActive(true);  // its chunk's content, as on the track
+  engine::Animator& broken = *crate->destroyedVariant;
+  crate->Reuse();
+  EXPECT_TRUE(crate->origin->gameObject.ActiveSelf());
+  EXPECT_FALSE(broken.gameObject.ActiveSelf());
+  crate->interaction->OnInteraction.Invoke(RunnerBox());
+  EXPECT_FALSE(crate->origin->gameObject.ActiveSelf());
+  EXPECT_TRUE(broken.gameObject.ActiveSelf());
+  rt.RunFrames(2);
+  EXPECT_EQ(broken.CurrentStateName(), "Destroyed");
+  // Its clips are the crate's own, put in by name.
+  EXPECT_EQ(broken.Controller()->FindState("Destroyed")->clip, crate->destroyed);
+  crate->interaction->OnInteraction.Invoke(RunnerBox());
+  EXPECT_FALSE(crate->origin->gameObject.ActiveSelf());
+  crate->Reuse();
+  EXPECT_TRUE(crate->origin->gameObject.ActiveSelf());
+  EXPECT_FALSE(broken.gameObject.ActiveSelf());
 }
 
 std::vector<DINO_Bone*> ShownBones() {
