@@ -1,6 +1,6 @@
 // Every installed game driven by a short program decoded from the fuzz input (see fuzz_program.h): launches, the
 // mode commands, powers, names, background and resume, the device's pause, focus and quit, touches and swipes,
-// with frames between, in a fresh runtime per input. Besides the sanitizers it checks that no match goes on
+// with frames between, in a fresh runtime per input. Besides the sanitizers it checks that no match starts again
 // after its end text (match_end_check.h).
 //
 // VESSA_FUZZ_SCRIPT=1 host_fuzz INPUT prints the script an input plays, for vessa-host, with the events it sent
@@ -68,13 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
 
   host::HostSession session{host::HostSettings{}};
+  host::ScriptRunner runner(session, [](const std::string&) {});
   host::MatchEndCheck endCheck;
-  host::ScriptRunner runner(session, [&endCheck](const std::string& line) {
-    // The bridge's log line as it begins to handle a command.
-    constexpr std::string_view kHandled = "log info handle => |";
-    if (line.starts_with(kHandled) && line.ends_with('|'))
-      endCheck.OnHandled(std::string_view(line).substr(kHandled.size(), line.size() - kHandled.size() - 1));
-  });
   runner.SetEventWatcher([&](std::string_view text) {
     if (printScript) {
       const std::string frame = std::to_string(session.Runtime().time.FrameCount());

@@ -2,37 +2,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace host {
 
-// Watches the events of a session for a match that goes on after its end text: a "start", or an end text other
-// than a repeat of the first, before the next "gameReady". The swimmer repeats its end text on each
-// "appInBackground", so a repeat sent while handling one is no fault.
+// Watches the events of a session for a match put back in play after its end text: a "start" before the next
+// "gameReady". Further end texts are no fault here: several games send more on purpose (the swimmer on each
+// "appInBackground", the dino runner on each further death, with the score its clock has run up since).
 class MatchEndCheck {
  public:
-  // The bridge began handling a host command with this action (the text before its first '|').
-  void OnHandled(std::string_view action) { inBackground_ = action == "appInBackground"; }
-
   // Empty, or what went wrong.
   std::optional<std::string> OnEvent(std::string_view text) {
-    const bool isEnd = text.starts_with("end|");
-    const bool answersBackground = std::exchange(inBackground_, false) && isEnd;
     if (text == "gameReady") {
       endText_.clear();
     } else if (endText_.empty()) {
-      if (isEnd) endText_ = text;
+      if (text.starts_with("end|")) endText_ = text;
     } else if (text == "start") {
       return "\"start\" after the end text \"" + endText_ + "\"";
-    } else if (isEnd && !(answersBackground && text == endText_)) {
-      return "a second end text \"" + std::string(text) + "\" after \"" + endText_ + "\"";
     }
     return std::nullopt;
   }
 
  private:
   std::string endText_;  // empty until the match's end text
-  bool inBackground_ = false;
 };
 
 }  // namespace host

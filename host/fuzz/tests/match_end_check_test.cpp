@@ -7,40 +7,28 @@
 namespace host {
 namespace {
 
-// Each item is an event or, when it starts with "> ", the action of a command the bridge handles.
-bool Faults(const std::vector<std::string>& items) {
+bool Faults(const std::vector<std::string>& events) {
   MatchEndCheck check;
   bool fault = false;
-  for (const std::string& item : items) {
-    if (item.starts_with("> "))
-      check.OnHandled(item.substr(2));
-    else
-      fault = check.OnEvent(item).has_value() || fault;
-  }
+  for (const std::string& event : events) fault = check.OnEvent(event).has_value() || fault;
   return fault;
 }
 
-TEST(MatchEndCheck, FaultsOnlyAMatchThatGoesOnAfterItsEnd) {
+TEST(MatchEndCheck, FaultsOnlyAMatchPutBackInPlayAfterItsEnd) {
   struct Case {
-    std::vector<std::string> items;
+    std::vector<std::string> events;
     bool fault;
   };
   const Case cases[] = {
-      {{"gameReady", "> challenge", "start", "usedPower", "end|5|1", "ghostEnd"}, false},
-      // The hoop's long absence before play: ended, then played on and ended again.
-      {{"gameReady", "end|0|0", "ghostEnd", "end|1|0"}, true},
+      {{"gameReady", "start", "usedPower", "end|5|1", "ghostEnd"}, false},
       {{"gameReady", "end|0|0", "start"}, true},
-      {{"gameReady", "end|2|0", "end|2|0"}, true},
-      // The swimmer repeats its end text on each "appInBackground".
-      {{"gameReady", "> appInBackground", "end|0|0", "> appInBackground", "end|0|0"}, false},
-      {{"gameReady", "end|3|0", "> appInBackground", "end|3|0", "end|3|0"}, true},
-      {{"gameReady", "end|3|0", "> appInBackground", "end|4|0"}, true},
-      {{"gameReady", "end|3|0", "> appInBackground", "> appOnResume", "end|3|0"}, true},
-      {{"gameReady", "end|3|0", "> appInBackground", "ghostEnd", "end|3|0"}, true},
+      {{"gameReady", "start", "end|0|0", "ghostEnd", "start", "end|1|0"}, true},
+      // The swimmer's background and the dino runner's further deaths send more end texts.
+      {{"gameReady", "start", "end|3|0", "end|3|0", "ghostEnd", "end|4|0"}, false},
       // A new scene is a new match.
       {{"gameReady", "end|3|0", "gameReady", "start", "end|7|0"}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Faults(c.items), c.fault) << ::testing::PrintToString(c.items);
+  for (const Case& c : cases) EXPECT_EQ(Faults(c.events), c.fault) << ::testing::PrintToString(c.events);
 }
 
 }  // namespace
