@@ -71,7 +71,7 @@ void WhackAutoplay::Tap(engine::Vector2 world) {
   TapScreen({s.x, s.y});
 }
 
-void WhackAutoplay::Choose(float now) {
+void WhackAutoplay::Choose(double now) {
   if (now - pressedAt_ < kChoiceOpensAfter + reactionSeconds) return;
   if (!chooseImage_ || chooseImage_->color.a < 0.5f) return;
   engine::GameObject* pick = engine::GameObject::Find(names::kCharacterPrefix + std::to_string(character));
@@ -81,7 +81,7 @@ void WhackAutoplay::Choose(float now) {
   phase_ = Phase::Play;
 }
 
-void WhackAutoplay::Play(float now) {
+void WhackAutoplay::Play(double now) {
   const bool wantsPower = mode == AutoplayMode::Power && !powerTried_ && powerIcon_ && powerIcon_->ActiveInHierarchy();
   const bool tapsGood = stopAfterHits < 0 || goodTaps_ < stopAfterHits;
   for (int i = 0; i < watchedCount_; ++i) {
@@ -114,7 +114,7 @@ void WhackAutoplay::Play(float now) {
 
 void WhackAutoplay::Update() {
   if (mode == AutoplayMode::Off || !Resolve()) return;
-  const float now = static_cast<float>(engine::Rt().time.RealtimeSinceStartup());
+  const double now = engine::Rt().time.RealtimeSinceStartup();
   switch (phase_) {
     case Phase::Tutorial:
       // One press anywhere above the holes opens the choice.

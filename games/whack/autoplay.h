@@ -40,7 +40,7 @@ class WhackAutoplay : public engine::MonoBehaviour {
     bool good = false;
     bool shown = false;
     bool tapped = false;
-    float shownAt = 0;
+    double shownAt = 0;
   };
 
   bool Resolve();
@@ -48,11 +48,11 @@ class WhackAutoplay : public engine::MonoBehaviour {
   bool VisiblePoint(const engine::GameObject& object, float rimTop, engine::Vector2& world) const;
   void Tap(engine::Vector2 world);
   void TapScreen(engine::Vector2 pixels);
-  void Choose(float now);
-  void Play(float now);
+  void Choose(double now);
+  void Play(double now);
 
   Phase phase_ = Phase::Tutorial;
-  float pressedAt_ = 0;
+  double pressedAt_ = 0;
   std::array<Watched, kHoles * kObjectsPerHole> watched_{};
   int watchedCount_ = 0;
   engine::Ref<engine::CanvasGroup> tutoImage_;

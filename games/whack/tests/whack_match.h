@@ -3,6 +3,7 @@
 // events and log lines out.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,9 @@
 #include "games/whack/scene_names.h"
 #include "games/whack/scene_values.h"
 
-class WhackMatch : public ::testing::Test, public MatchHarness {
+class WhackHarness : public MatchHarness {
  public:
-  WhackMatch() : MatchHarness({WhackGameEntry()}) {}
+  WhackHarness() : MatchHarness({WhackGameEntry()}) {}
 
   bool RunUntilEvent(std::string_view text, double seconds = 300) { return MatchHarness::RunUntilEvent(text, seconds); }
   bool RunUntilEventPrefix(std::string_view prefix, double seconds = 300) {
@@ -93,16 +94,21 @@ class WhackMatch : public ::testing::Test, public MatchHarness {
     if (!hole.isEnabled || hole.CurrentObjectIndex() < 0) return false;
     return UpObject(hole).transform.LocalPosition().y >= whack_scene::kDogTopY - 1e-3f;
   }
-  // Runs frames until a good (or bad) character stands fully up in some hole; null when none does in time.
-  PYX_Dog* WaitUp(bool good, double seconds = 30) {
+  // Runs frames until a good (or bad) character stands fully up in some hole; null when none does in time. While
+  // waiting for a bad one it may hit the good ones that stand up, so that none escapes.
+  PYX_Dog* WaitUp(bool good, double seconds = 30, bool hitGoodMeanwhile = false) {
     PYX_Dog* found = nullptr;
+    int finger = 0;
     RunUntil([&] {
       for (int i = 0; i < whack_scene::kHoleCount; ++i) {
         PYX_Dog& hole = Hole(i);
-        if (StandsUp(hole) && (hole.CurrentObjectIndex() < 5) == good) {
+        if (!StandsUp(hole)) continue;
+        const bool isGood = hole.CurrentObjectIndex() < 5;
+        if (isGood == good) {
           found = &hole;
           return true;
         }
+        if (isGood && hitGoodMeanwhile) TapObject(UpObject(hole), 5 + (finger++ % 5));
       }
       return false;
     }, seconds);
@@ -120,4 +126,30 @@ class WhackMatch : public ::testing::Test, public MatchHarness {
     const engine::Vector3 p = object.transform.Position();
     TapWorld({p.x, p.y}, finger);
   }
+
+  // What a whole match shows, frame by frame, up to its end text.
+  struct Played {
+    std::set<int> poppedUp;
+    double lastLifeAt = -1;
+    int32_t scoreAtEnd = -1;
+    bool everGameOver = false;
+    bool ghostLabelMoved = false;
+  };
+  Played PlayToTheEnd(double seconds = 300) {
+    Played p;
+    const size_t ends = EndTexts().size();
+    RunUntil([&] {
+      for (int i = 0; i < whack_scene::kHoleCount; ++i)
+        if (Hole(i).CurrentObjectIndex() >= 0) p.poppedUp.insert(Hole(i).CurrentObjectIndex());
+      if (p.lastLifeAt < 0 && Hub().hpCount == 0) p.lastLifeAt = rt.time.RealtimeSinceStartup();
+      p.everGameOver = p.everGameOver || GenericGameController::Instance()->gameState == GameState::GAMEOVER;
+      p.ghostLabelMoved = p.ghostLabelMoved || TextOf(whack_names::kEnemieScore) != "0";
+      if (EndTexts().size() == ends) return false;
+      p.scoreAtEnd = Score().Score();
+      return true;
+    }, seconds);
+    return p;
+  }
 };
+
+class WhackMatch : public ::testing::Test, public WhackHarness {};
