@@ -74,9 +74,11 @@ TEST_F(WhackMatch, SeveralFingersHitSeveralCharactersInOneFrame) {
   TapObject(UpObject(*first), 0);
   TapObject(UpObject(*second), 1);
   rt.RunFrames(1);
-  // Both in the frame of the press, the second at the doubled combo.
+  // Both in the frame of the press, the second at the doubled combo, each under its own hole's hammer.
   EXPECT_EQ(Score().Score(), 30);
   EXPECT_EQ(Score().CurrentCombo(), 2);
+  EXPECT_TRUE(first->hammerEffect->hammer->gameObject.ActiveSelf());
+  EXPECT_TRUE(second->hammerEffect->hammer->gameObject.ActiveSelf());
 }
 
 struct HitAgainCase {

@@ -80,31 +80,59 @@ TEST_F(WhackFlow, TrainingSendsTheSameWithTheGhostAtZero) {
   EXPECT_EQ(requests, 0);
 }
 
-// The one bad tap starts the power: bad characters then score instead of costing lives until it ends.
+// The first bad tap starts the power and already scores; bad characters then score instead of costing lives until
+// its 5 + 2 s are over.
 TEST_F(WhackFlow, ThePowerLetsBadHitsScoreAndTheEndTextCarriesIt) {
   Launch();
   Command(PowersCommand("5"));
   Command("challenge|c1|100");
-  WhackAutoplay& autoplay = Autoplay(AutoplayMode::Power);
-  ASSERT_TRUE(RunUntilEvent("usedPower", 60));
-  EXPECT_EQ(autoplay.BadTaps(), 1);
+  Autoplay();
+  PYX_Dog* first = WaitUp(false, 60);
+  ASSERT_NE(first, nullptr);
+  int32_t lives = Hub().hpCount, score = Score().Score();
+  TapObject(UpObject(*first), 9);
+  rt.RunFrames(1);
+  EXPECT_EQ(Count("usedPower"), 1);
+  EXPECT_EQ(Hub().hpCount, lives);
+  EXPECT_GT(Score().Score(), score);
   const double from = rt.time.RealtimeSinceStartup();
-  int badHits = 0;
-  while (rt.time.RealtimeSinceStartup() - from < 6.5) {
-    PYX_Dog* bad = WaitUp(false, 6.5 - (rt.time.RealtimeSinceStartup() - from));
-    if (!bad || rt.time.RealtimeSinceStartup() - from >= 6.5) break;
-    const int32_t lives = Hub().hpCount, score = Score().Score();
+  auto elapsed = [&] { return rt.time.RealtimeSinceStartup() - from; };
+  while (elapsed() < 6.8) {
+    PYX_Dog* bad = WaitUp(false, 6.8 - elapsed());
+    if (!bad || elapsed() >= 6.8) break;
+    lives = Hub().hpCount;
+    score = Score().Score();
     TapObject(UpObject(*bad), 9);
     rt.RunFrames(2);
     EXPECT_EQ(Hub().hpCount, lives);
     EXPECT_GT(Score().Score(), score);
-    ++badHits;
   }
-  EXPECT_GT(badHits, 0);
+  // Past its 7 s a bad hit costs a life again.
+  RunUntil([&] { return elapsed() > 7.05; }, 2);
+  ASSERT_FALSE(Hub().PowerupController()->IsPowerActive());
+  PYX_Dog* late = WaitUp(false, 30);
+  ASSERT_NE(late, nullptr);
+  lives = Hub().hpCount;
+  ASSERT_GT(lives, 0);
+  TapObject(UpObject(*late), 9);
+  rt.RunFrames(2);
+  EXPECT_EQ(Hub().hpCount, lives - 1);
   const Played p = PlayToTheEnd();
   EXPECT_EQ(EndTexts(), std::vector<std::string>{"end|" + std::to_string(p.scoreAtEnd) + "|1"});
   EXPECT_EQ(Count("usedPower"), 1);
   EXPECT_LT(TraceIndex("event start"), TraceIndex("event usedPower"));
+}
+
+TEST_F(WhackFlow, ThePowerAutoplayTapsOneBadCharacter) {
+  Launch();
+  Command(PowersCommand("5"));
+  Command("training");
+  WhackAutoplay& autoplay = Autoplay(AutoplayMode::Power);
+  ASSERT_TRUE(RunUntilEvent("usedPower", 60));
+  ASSERT_TRUE(RunUntilEventPrefix("end|", 300));
+  EXPECT_EQ(autoplay.BadTaps(), 1);
+  EXPECT_EQ(Count("usedPower"), 1);
+  EXPECT_TRUE(EndTexts()[0].ends_with("|1"));
 }
 
 TEST_F(WhackFlow, APowerValueBelowZeroGrantsNothing) {

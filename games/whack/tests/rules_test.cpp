@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "games/whack/pyx_powerup_controller.h"
 #include "games/whack/pyx_spawner.h"
+#include "games/whack/pyx_tutorial_controller.h"
+#include "toolkit/audio_manager.h"
 #include "games/whack/tests/whack_match.h"
 
 namespace {
@@ -27,18 +29,23 @@ TEST_F(WhackMatch, HitsScoreWithTheComboAndALostLifeStartsItAgain) {
   for (int i = 0; i < 6; ++i) points.push_back(HitNextGood(*this));
   EXPECT_EQ(points, (std::vector<int>{10, 20, 30, 40, 50, 50}));
   EXPECT_EQ(TextOf(names::kPlayerScore), "200");
+  // Each hit's points float up from it, with the combo from the second hit on.
+  EXPECT_EQ(FloatingLabels(names::kScoreText).back(), "+50");
+  EXPECT_EQ(FloatingLabels(names::kComboText).back(), "Combo x5");
   // A bad character without the power costs a life and the combo.
-  // (Good ones may escape while the test waits for a bad one: those cost lives too.)
-  PYX_Dog* bad = WaitUp(false);
+  // The good ones that come meanwhile are hit too.
+  PYX_Dog* bad = WaitUp(false, 30, true);
   ASSERT_NE(bad, nullptr);
-  const int32_t lives = Hub().hpCount;
-  ASSERT_GT(lives, 1);
+  const int32_t lives = Hub().hpCount, score = Score().Score();
+  ASSERT_EQ(lives, whack_scene::kHpCount);
   TapObject(UpObject(*bad));
   rt.RunFrames(2);
   EXPECT_EQ(Hub().hpCount, lives - 1);
-  EXPECT_EQ(Score().Score(), 200);
+  EXPECT_EQ(Score().Score(), score);
   EXPECT_EQ(Score().CurrentCombo(), 0);
   EXPECT_FALSE(Shows(names::kLifePrefix + std::to_string(lives - 1)));
+  // The life-loss text is the template's own look, with no words.
+  EXPECT_EQ(FloatingLabels(names::kLoseHpText).back(), "");
   EXPECT_TRUE(Shows(std::string(names::kLifePrefix) + "0"));
   EXPECT_EQ(HitNextGood(*this), 10);
 }
@@ -118,6 +125,8 @@ TEST_F(WhackMatch, TheChoiceTakesNoTapInItsFirstSecondAndOnePickInAFrame) {
   EXPECT_TRUE(has(0));
   EXPECT_EQ(GenericGameController::Instance()->gameState, GameState::IN_GAME);
   for (int c = 0; c < 5; ++c) EXPECT_FALSE(Shows(names::kCharacterPrefix + std::to_string(c))) << c;
+  // "Select" once per character, all in the pick's frame.
+  EXPECT_EQ(AudioManager::Instance()->TryFindSound(PYX_TutorialController::SELECT)->source->PlayCount(), 5);
 }
 
 TEST_F(WhackMatch, TheChoiceStartsTheMatchEvenBeforeTheHostSetAMode) {
@@ -143,10 +152,25 @@ TEST_F(WhackMatch, ReturnedHolesGoToTheEndOfTheFreeList) {
 TEST_F(WhackMatch, LivesBelowZeroHideEveryIconAndNeverEndTheMatchTwice) {
   StartMatch("challenge|c1|100");
   Autoplay().stopAfterHits = 0;
-  ASSERT_TRUE(RunUntilEventPrefix("end|", 120));
+  ASSERT_TRUE(RunUntil([] { return Hub().hpCount == 0; }, 120));
+  // The pop-ups stop at the last life; the characters already up go on.
+  int newPopUps = 0;
+  bool wasUp[whack_scene::kHoleCount];
+  for (int i = 0; i < whack_scene::kHoleCount; ++i) wasUp[i] = Hole(i).isEnabled;
+  RunUntil([&] {
+    for (int i = 0; i < whack_scene::kHoleCount; ++i) {
+      if (Hole(i).isEnabled && !wasUp[i]) ++newPopUps;
+      wasUp[i] = Hole(i).isEnabled;
+    }
+    return false;
+  }, 5);
+  EXPECT_EQ(newPopUps, 0);
+  ASSERT_EQ(EndTexts().size(), 1u);
+  const int32_t lives = Hub().hpCount;
   Hub().Damage(&Hole(0));
   Hub().Damage(&Hole(1));
-  EXPECT_EQ(Hub().hpCount, -2);
+  EXPECT_EQ(Hub().hpCount, lives - 2);
+  EXPECT_LT(Hub().hpCount, 0);
   for (int j = 0; j < whack_scene::kHpCount; ++j) EXPECT_FALSE(Shows(names::kLifePrefix + std::to_string(j)));
   rt.RunSeconds(5);
   EXPECT_EQ(EndTexts().size(), 1u);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/generic_game_controller.h"
 #include "bridge/testing/match_harness.h"
@@ -113,6 +114,15 @@ class WhackHarness : public MatchHarness {
       return false;
     }, seconds);
     return found;
+  }
+
+  // The labels of the floating texts of one template now in the scene, oldest first.
+  std::vector<std::string> FloatingLabels(const char* name) {
+    std::vector<std::string> out;
+    for (const auto& obj : rt.scenes.GetActiveScene().Objects())
+      if (obj->name == name && obj->IsAlive())
+        if (auto* label = obj->GetComponentInChildren<engine::Text>()) out.push_back(label->text());
+    return out;
   }
 
   void TapScreen(engine::Vector2 pixels, int finger = 0) { engine::Input::Current().InjectTap(pixels, finger); }
