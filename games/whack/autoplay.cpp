@@ -43,8 +43,10 @@ bool WhackAutoplay::Resolve() {
       w.good = good;
     }
   }
-  if (engine::GameObject* tuto = FindDeep(*canvas, names::kTutoImage)) tutoImage_ = tuto->GetComponent<engine::CanvasGroup>();
-  if (engine::GameObject* choose = FindDeep(*canvas, names::kChooseImage)) chooseImage_ = choose->GetComponent<engine::Image>();
+  if (engine::GameObject* tuto = FindDeep(*canvas, names::kTutoImage))
+    tutoImage_ = tuto->GetComponent<engine::CanvasGroup>();
+  if (engine::GameObject* choose = FindDeep(*canvas, names::kChooseImage))
+    chooseImage_ = choose->GetComponent<engine::Image>();
   powerIcon_ = FindDeep(*canvas, names::kPowerIcon);
   return watchedCount_ > 0;
 }

@@ -41,7 +41,8 @@ PYX_Dog* PYX_DogManager::GetFreeRandom() {
 
 void PYX_DogManager::ReturnDog(PYX_Dog* hole) {
   currentDogs.emplace_back(hole);
-  auto it = std::find_if(dogsInUse.begin(), dogsInUse.end(), [hole](const engine::Ref<PYX_Dog>& r) { return r.Get() == hole; });
+  auto it = std::find_if(dogsInUse.begin(), dogsInUse.end(),
+                         [hole](const engine::Ref<PYX_Dog>& r) { return r.Get() == hole; });
   if (it != dogsInUse.end()) dogsInUse.erase(it);
 }
 

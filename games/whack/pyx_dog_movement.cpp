@@ -49,7 +49,8 @@ void PYX_DogMovement::Move(int index, engine::Vector3 to, float duration, bool h
 void PYX_DogMovement::Completed(int index, bool hide) {
   OnMovementComplete.Invoke(GetComponent<PYX_Dog>());
   if (!hide) return;
-  if (engine::Transform* t = movementPressets[static_cast<size_t>(index)].moveTarget.Get()) t->gameObject.SetActive(false);
+  if (engine::Transform* t = movementPressets[static_cast<size_t>(index)].moveTarget.Get())
+    t->gameObject.SetActive(false);
 }
 
 void PYX_DogMovement::SetUp(int index) {

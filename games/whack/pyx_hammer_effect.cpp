@@ -33,7 +33,8 @@ engine::Transform* PYX_HammerEffect::At(const std::vector<engine::Ref<engine::Tr
 
 void PYX_HammerEffect::Init(int characterIndex) {
   if (characterIndex < 0 || characterIndex >= static_cast<int>(animators.size())) return;
-  if (engine::Animator* animator = hammerAnimator.Get()) animator->SetController(animators[static_cast<size_t>(characterIndex)]);
+  if (engine::Animator* animator = hammerAnimator.Get())
+    animator->SetController(animators[static_cast<size_t>(characterIndex)]);
 }
 
 void PYX_HammerEffect::PlayAnimation(const char* trigger, int index) {

@@ -35,7 +35,8 @@ void PYX_TutorialController::DoUpdate() {
 
 void PYX_TutorialController::SubscribeChoice() {
   for (const auto& ref : tutorialDogos)
-    if (PYX_TutorialDogo* dogo = ref.Get()) dogo->OnCharacterChoose.Add<&PYX_TutorialController::OnCharacterChosen>(this);
+    if (PYX_TutorialDogo* dogo = ref.Get())
+      dogo->OnCharacterChoose.Add<&PYX_TutorialController::OnCharacterChosen>(this);
 }
 
 void PYX_TutorialController::OnCharacterChosen(PYX_TutorialDogo* chosen) {

@@ -131,7 +131,8 @@ struct Shared {
 
   Shared() {
     for (int k = 0; k < kObjectsPerHole; ++k) {
-      const std::string kind = k < kCharacters ? "dog_" + std::to_string(k) : "bad_dog_" + std::to_string(k - kCharacters);
+      const std::string kind =
+          k < kCharacters ? "dog_" + std::to_string(k) : "bad_dog_" + std::to_string(k - kCharacters);
       looksOf[static_cast<size_t>(k)] = Picture(kind, v::kDogWidth, v::kDogHeight);
       animationsOf[static_cast<size_t>(k)] = DogLooks(kind);
     }
@@ -225,8 +226,9 @@ PYX_TutorialDogo& AddChoice(GameObject& parent, int character, const Shared& sha
   GameObject& root = Child(parent, "TutorialDogo" + std::to_string(character), HolePosition(holeIndex));
   auto& dogo = root.AddComponent<PYX_TutorialDogo>();
   auto& movement = root.AddComponent<PYX_DogMovement>();
-  const PopUp p = AddPopUp(root, names::kCharacterPrefix + std::to_string(character),
-                           shared.looksOf[static_cast<size_t>(character)], shared.animationsOf[static_cast<size_t>(character)]);
+  const PopUp p =
+      AddPopUp(root, names::kCharacterPrefix + std::to_string(character),
+               shared.looksOf[static_cast<size_t>(character)], shared.animationsOf[static_cast<size_t>(character)]);
   // Hidden and out of reach until the first tap raises it.
   p.collider->SetEnabled(false);
   p.object->SetActive(false);
@@ -282,7 +284,8 @@ PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupCon
   game.enemieNameText = &Label(canvasObject, names::kEnemieName, {0.8f, 0.96f}, "");
   game.enemieScoreText = &Label(canvasObject, names::kEnemieScore, {0.8f, 0.91f}, "0");
   for (int j = 0; j < v::kHpCount; ++j)
-    game.hps.push_back(&Icon(canvasObject, names::kLifePrefix + std::to_string(j), {0.4f + 0.1f * j, 0.85f}, {80, 80}).transform);
+    game.hps.push_back(
+        &Icon(canvasObject, names::kLifePrefix + std::to_string(j), {0.4f + 0.1f * j, 0.85f}, {80, 80}).transform);
   for (int c = 0; c < kCharacters; ++c) game.characterIconSprites.push_back(shared.looksOf[static_cast<size_t>(c)]);
   auto& character = Icon(canvasObject, names::kCharacterIcon, {0.5f, 0.93f}, {140, 140});
   character.SetAlpha(0);
@@ -327,8 +330,8 @@ void BuildWhackScene(engine::Scene& scene) {
 
   // Sounds start before anything plays one.
   auto& audio = GameObject::Create(scene, "AudioManager").AddComponent<AudioManager>();
-  for (const char* name : {PYX_Spawner::SPAWN, PYX_Spawner::ESCAPE, PYX_Dog::GOOD_HIT, PYX_Dog::BAD_HIT,
-                           PYX_TutorialController::SELECT})
+  for (const char* name :
+       {PYX_Spawner::SPAWN, PYX_Spawner::ESCAPE, PYX_Dog::GOOD_HIT, PYX_Dog::BAD_HIT, PYX_TutorialController::SELECT})
     audio.sounds.push_back(NamedSound(name, 0.4f));
   // The electric buzz loops while the power lasts.
   audio.sounds.push_back(NamedSound(PYX_PowerupController::ELECTYFY, 1, true));
@@ -370,7 +373,8 @@ void BuildWhackScene(engine::Scene& scene) {
 
   auto& spawner = hubObject.AddComponent<PYX_Spawner>();
   for (int k = 0; k < kObjectsPerHole; ++k)
-    spawner.randomObjects.push_back({.targetObject = k, .chancePoints = k < kCharacters ? v::kGoodChance : v::kBadChance});
+    spawner.randomObjects.push_back(
+        {.targetObject = k, .chancePoints = k < kCharacters ? v::kGoodChance : v::kBadChance});
   spawner.Validate();
   hub.spawner = &spawner;
 

@@ -57,27 +57,27 @@ inline constexpr float kEnemieHitChance = 0.75f;
 // 0.5 over a long combo. The wait between pop-ups is W = S (C + 1): 1.75 s at the start, about 0.7 s at 1000 points
 // with a long combo, and there even with no combo by 2500 points. Every base is above 0, so every value is finite
 // and positive for any score and combo.
-inline constexpr FormulaBase kScoreSettings{.funkBase = 0.5f, .horizontalOffcet = 0.2f, .verticallOffcet = 1,
-                                            .multiplier = 0.001f};
-inline constexpr FormulaBase kComboSettings{.funkBase = 0.5f, .horizontalOffcet = 0.5f, .verticallOffcet = 0,
-                                            .multiplier = 0.25f};
+inline constexpr FormulaBase kScoreSettings{
+    .funkBase = 0.5f, .horizontalOffcet = 0.2f, .verticallOffcet = 1, .multiplier = 0.001f};
+inline constexpr FormulaBase kComboSettings{
+    .funkBase = 0.5f, .horizontalOffcet = 0.5f, .verticallOffcet = 0, .multiplier = 0.25f};
 // Up time from W: about 1.9 s at the start, 0.42 s at W = 1 and 0.26 s at W = 0.7; the rise takes 0.7 s at the start
-// and 0.2 s at W = 0.7. A character is in reach for well over a second early on, and for less than a person's
-// reaction (about 0.4 s) once W is near 0.7, which is how a good player's match ends.
-inline constexpr FormulaBase kStayUpSettings{.funkBase = 10, .horizontalOffcet = 0.1f, .verticallOffcet = -1.5f,
-                                             .multiplier = 1};
-inline constexpr FormulaBase kMoveUpSettings{.funkBase = 10, .horizontalOffcet = 0.15f, .verticallOffcet = -2,
-                                             .multiplier = 1};
-inline constexpr FormulaBase kMoveDownSettings{.funkBase = 10, .horizontalOffcet = 0.15f, .verticallOffcet = -2,
-                                               .multiplier = 1};
+// and 0.2 s at W = 0.7. A character is in reach for two seconds and more early on, time for anyone to tap it; near
+// W = 0.7 (from about 1000 points) it is in reach for less than a person's reaction (about 0.4 s), which is how a good
+// player's match ends, a minute or so in.
+inline constexpr FormulaBase kStayUpSettings{
+    .funkBase = 10, .horizontalOffcet = 0.1f, .verticallOffcet = -1.5f, .multiplier = 1};
+inline constexpr FormulaBase kMoveUpSettings{
+    .funkBase = 10, .horizontalOffcet = 0.15f, .verticallOffcet = -2, .multiplier = 1};
+inline constexpr FormulaBase kMoveDownSettings{
+    .funkBase = 10, .horizontalOffcet = 0.15f, .verticallOffcet = -2, .multiplier = 1};
 
 // The choice: five characters rise in the corner and centre holes over half a second; the images cross-fade in 0.3 s.
 inline constexpr std::array<int, 5> kTutorialHoles = {0, 2, 4, 6, 8};
 inline constexpr float kTutorialRiseSeconds = 0.5f;
 inline constexpr float kTutorialImageFade = 0.3f;
 
-// The power icon fades out linearly.
-// Floating texts rise one unit over half a second and fade after it; the combo text sits below the points.
+// The combo text floats just below the points, so the two do not cover each other.
 inline constexpr float kComboTextDrop = 0.6f;
 
 }  // namespace whack_scene

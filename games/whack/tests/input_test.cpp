@@ -38,16 +38,18 @@ TEST_F(WhackMatch, AHeldTouchFiresOnceOnItsFirstFrame) {
 TEST_F(WhackMatch, TheLipHidesTheLowerPartOfARisingCharacter) {
   StartMatch("challenge|c1|100");
   PYX_Dog* rising = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    for (int i = 0; i < v::kHoleCount; ++i) {
-      PYX_Dog& hole = Hole(i);
-      if (!hole.isEnabled || hole.CurrentObjectIndex() < 0 || hole.CurrentObjectIndex() >= 5) continue;
-      const float y = UpObject(hole).transform.LocalPosition().y;
-      // Its middle behind the lip, a good part of it above.
-      if (y < v::kRimTopY - 0.1f && y + v::kDogHeight / 2 > v::kRimTopY + 0.3f) rising = &hole;
-    }
-    return rising != nullptr;
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (int i = 0; i < v::kHoleCount; ++i) {
+          PYX_Dog& hole = Hole(i);
+          if (!hole.isEnabled || hole.CurrentObjectIndex() < 0 || hole.CurrentObjectIndex() >= 5) continue;
+          const float y = UpObject(hole).transform.LocalPosition().y;
+          // Its middle behind the lip, a good part of it above.
+          if (y < v::kRimTopY - 0.1f && y + v::kDogHeight / 2 > v::kRimTopY + 0.3f) rising = &hole;
+        }
+        return rising != nullptr;
+      },
+      30));
   engine::GameObject& dog = UpObject(*rising);
   const engine::Vector3 middle = dog.transform.Position();
   TapWorld({middle.x, middle.y});
@@ -65,12 +67,14 @@ TEST_F(WhackMatch, SeveralFingersHitSeveralCharactersInOneFrame) {
   StartMatch("challenge|c1|100");
   PYX_Dog* first = nullptr;
   PYX_Dog* second = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    first = second = nullptr;
-    for (int i = 0; i < v::kHoleCount; ++i)
-      if (StandsUp(Hole(i)) && Hole(i).CurrentObjectIndex() < 5) (first ? second : first) = &Hole(i);
-    return second != nullptr;
-  }, 120));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        first = second = nullptr;
+        for (int i = 0; i < v::kHoleCount; ++i)
+          if (StandsUp(Hole(i)) && Hole(i).CurrentObjectIndex() < 5) (first ? second : first) = &Hole(i);
+        return second != nullptr;
+      },
+      120));
   TapObject(UpObject(*first), 0);
   TapObject(UpObject(*second), 1);
   rt.RunFrames(1);

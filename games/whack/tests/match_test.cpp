@@ -136,8 +136,9 @@ TEST_F(WhackFlow, ThePowerAutoplayTapsOneBadCharacter) {
 }
 
 TEST_F(WhackFlow, APowerValueBelowZeroGrantsNothing) {
-  for (const char* body : {"{\"powers\":[{\"type\":\"power_1\"}]}", "{\"powers\":[{\"type\":\"power_1\",\"value\":-1}]}",
-                           "{\"powers\":[{\"type\":\"power_1\",\"value\":-0.5}]}"}) {
+  for (const char* body :
+       {"{\"powers\":[{\"type\":\"power_1\"}]}", "{\"powers\":[{\"type\":\"power_1\",\"value\":-1}]}",
+        "{\"powers\":[{\"type\":\"power_1\",\"value\":-0.5}]}"}) {
     SCOPED_TRACE(body);
     Launch();
     Command(std::string("powers|") + body);
@@ -156,8 +157,9 @@ TEST_F(WhackFlow, APowerValueBelowZeroGrantsNothing) {
 
 TEST_F(WhackFlow, ThePowerIsTheLastGrantsWholeSeconds) {
   Launch();
-  Command("powers|{\"powers\":[{\"type\":\"power_1\",\"value\":3},{\"type\":\"power_2\",\"value\":9},"
-          "{\"type\":\"power_1\",\"value\":7.9}]}");
+  Command(
+      "powers|{\"powers\":[{\"type\":\"power_1\",\"value\":3},{\"type\":\"power_2\",\"value\":9},"
+      "{\"type\":\"power_1\",\"value\":7.9}]}");
   rt.RunFrames(1);
   EXPECT_FLOAT_EQ(Hub().PowerupController()->powerupDuraion, 7);
   EXPECT_TRUE(Shows(names::kPowerIcon));
@@ -186,19 +188,23 @@ TEST_F(WhackFlow, CharactersUpAtTheLastLifeScoreUntilTheEndText) {
   // A good one stands while a bad one is up; the others are hit as they come, so none escapes meanwhile.
   PYX_Dog* good = nullptr;
   PYX_Dog* bad = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    PYX_Dog* candidate = nullptr;
-    bad = nullptr;
-    for (int i = 0; i < whack_scene::kHoleCount; ++i) {
-      if (!StandsUp(Hole(i))) continue;
-      if (Hole(i).CurrentObjectIndex() >= 5) bad = &Hole(i);
-      else if (!candidate) candidate = &Hole(i);
-    }
-    good = candidate;
-    if (good && bad) return true;
-    if (good) TapObject(UpObject(*good));
-    return false;
-  }, 120));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        PYX_Dog* candidate = nullptr;
+        bad = nullptr;
+        for (int i = 0; i < whack_scene::kHoleCount; ++i) {
+          if (!StandsUp(Hole(i))) continue;
+          if (Hole(i).CurrentObjectIndex() >= 5)
+            bad = &Hole(i);
+          else if (!candidate)
+            candidate = &Hole(i);
+        }
+        good = candidate;
+        if (good && bad) return true;
+        if (good) TapObject(UpObject(*good));
+        return false;
+      },
+      120));
   ASSERT_EQ(Hub().hpCount, 1);
   TapObject(UpObject(*bad));
   rt.RunFrames(2);

@@ -6,8 +6,8 @@
 #include "games/whack/pyx_powerup_controller.h"
 #include "games/whack/pyx_spawner.h"
 #include "games/whack/pyx_tutorial_controller.h"
-#include "toolkit/audio_manager.h"
 #include "games/whack/tests/whack_match.h"
+#include "toolkit/audio_manager.h"
 
 namespace {
 
@@ -62,10 +62,12 @@ TEST_F(WhackMatch, TheGhostStopsAtTheTarget) {
     SCOPED_TRACE(c.target);
     StartMatch(std::string("challenge|c1|") + c.target);
     int32_t highest = INT32_MIN;
-    RunUntil([&] {
-      highest = std::max(highest, Score().enemieScore);
-      return false;
-    }, 40);
+    RunUntil(
+        [&] {
+          highest = std::max(highest, Score().enemieScore);
+          return false;
+        },
+        40);
     EXPECT_EQ(Score().enemieScore, c.bound);
     EXPECT_EQ(highest, std::max(c.bound, 0));
     EXPECT_EQ(TextOf(names::kEnemieScore), std::to_string(c.bound));
@@ -157,13 +159,15 @@ TEST_F(WhackMatch, LivesBelowZeroHideEveryIconAndNeverEndTheMatchTwice) {
   int newPopUps = 0;
   bool wasUp[whack_scene::kHoleCount];
   for (int i = 0; i < whack_scene::kHoleCount; ++i) wasUp[i] = Hole(i).isEnabled;
-  RunUntil([&] {
-    for (int i = 0; i < whack_scene::kHoleCount; ++i) {
-      if (Hole(i).isEnabled && !wasUp[i]) ++newPopUps;
-      wasUp[i] = Hole(i).isEnabled;
-    }
-    return false;
-  }, 5);
+  RunUntil(
+      [&] {
+        for (int i = 0; i < whack_scene::kHoleCount; ++i) {
+          if (Hole(i).isEnabled && !wasUp[i]) ++newPopUps;
+          wasUp[i] = Hole(i).isEnabled;
+        }
+        return false;
+      },
+      5);
   EXPECT_EQ(newPopUps, 0);
   ASSERT_EQ(EndTexts().size(), 1u);
   const int32_t lives = Hub().hpCount;

@@ -100,19 +100,21 @@ class WhackHarness : public MatchHarness {
   PYX_Dog* WaitUp(bool good, double seconds = 30, bool hitGoodMeanwhile = false) {
     PYX_Dog* found = nullptr;
     int finger = 0;
-    RunUntil([&] {
-      for (int i = 0; i < whack_scene::kHoleCount; ++i) {
-        PYX_Dog& hole = Hole(i);
-        if (!StandsUp(hole)) continue;
-        const bool isGood = hole.CurrentObjectIndex() < 5;
-        if (isGood == good) {
-          found = &hole;
-          return true;
-        }
-        if (isGood && hitGoodMeanwhile) TapObject(UpObject(hole), 5 + (finger++ % 5));
-      }
-      return false;
-    }, seconds);
+    RunUntil(
+        [&] {
+          for (int i = 0; i < whack_scene::kHoleCount; ++i) {
+            PYX_Dog& hole = Hole(i);
+            if (!StandsUp(hole)) continue;
+            const bool isGood = hole.CurrentObjectIndex() < 5;
+            if (isGood == good) {
+              found = &hole;
+              return true;
+            }
+            if (isGood && hitGoodMeanwhile) TapObject(UpObject(hole), 5 + (finger++ % 5));
+          }
+          return false;
+        },
+        seconds);
     return found;
   }
 
@@ -148,16 +150,18 @@ class WhackHarness : public MatchHarness {
   Played PlayToTheEnd(double seconds = 300) {
     Played p;
     const size_t ends = EndTexts().size();
-    RunUntil([&] {
-      for (int i = 0; i < whack_scene::kHoleCount; ++i)
-        if (Hole(i).CurrentObjectIndex() >= 0) p.poppedUp.insert(Hole(i).CurrentObjectIndex());
-      if (p.lastLifeAt < 0 && Hub().hpCount == 0) p.lastLifeAt = rt.time.RealtimeSinceStartup();
-      p.everGameOver = p.everGameOver || GenericGameController::Instance()->gameState == GameState::GAMEOVER;
-      p.ghostLabelMoved = p.ghostLabelMoved || TextOf(whack_names::kEnemieScore) != "0";
-      if (EndTexts().size() == ends) return false;
-      p.scoreAtEnd = Score().Score();
-      return true;
-    }, seconds);
+    RunUntil(
+        [&] {
+          for (int i = 0; i < whack_scene::kHoleCount; ++i)
+            if (Hole(i).CurrentObjectIndex() >= 0) p.poppedUp.insert(Hole(i).CurrentObjectIndex());
+          if (p.lastLifeAt < 0 && Hub().hpCount == 0) p.lastLifeAt = rt.time.RealtimeSinceStartup();
+          p.everGameOver = p.everGameOver || GenericGameController::Instance()->gameState == GameState::GAMEOVER;
+          p.ghostLabelMoved = p.ghostLabelMoved || TextOf(whack_names::kEnemieScore) != "0";
+          if (EndTexts().size() == ends) return false;
+          p.scoreAtEnd = Score().Score();
+          return true;
+        },
+        seconds);
     return p;
   }
 };
