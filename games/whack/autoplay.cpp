@@ -61,9 +61,14 @@ bool WhackAutoplay::VisiblePoint(const engine::GameObject& object, float rimTop,
 }
 
 void WhackAutoplay::TapScreen(engine::Vector2 pixels) {
-  // A free finger for each tap, so several land in one frame.
-  engine::Input::Current().InjectTap(pixels, nextFinger_);
-  nextFinger_ = (nextFinger_ + 1) % engine::Input::kMaxFingers;
+  // The first finger not busy with a tap, so several land in one frame and none waits behind another.
+  const int64_t frame = engine::Rt().time.FrameCount();
+  for (size_t finger = 0; finger < fingerTappedAt_.size(); ++finger) {
+    if (frame - fingerTappedAt_[finger] < 2) continue;
+    engine::Input::Current().InjectTap(pixels, static_cast<int>(finger));
+    fingerTappedAt_[finger] = frame;
+    return;
+  }
 }
 
 void WhackAutoplay::Tap(engine::Vector2 world) {

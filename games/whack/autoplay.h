@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -58,7 +59,12 @@ class WhackAutoplay : public engine::MonoBehaviour {
   engine::Ref<engine::CanvasGroup> tutoImage_;
   engine::Ref<engine::Image> chooseImage_;
   engine::Ref<engine::GameObject> powerIcon_;
-  int nextFinger_ = 0;
+  // The frame each finger last tapped in: a tap takes two frames (press, lift).
+  std::array<int64_t, engine::Input::kMaxFingers> fingerTappedAt_ = [] {
+    std::array<int64_t, engine::Input::kMaxFingers> never{};
+    never.fill(-10);
+    return never;
+  }();
   int32_t goodTaps_ = 0;
   int32_t badTaps_ = 0;
   bool powerTried_ = false;

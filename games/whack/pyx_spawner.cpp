@@ -38,6 +38,12 @@ void PYX_Spawner::Init() {
         hole->OnDogPress.Add<&PYX_Spawner::OnHit>(this);
         hole->OnDamageDogPress.Add<&PYX_Spawner::OnHit>(this);
         hole->OnDamageDogPressWithPower.Add<&PYX_Spawner::OnHit>(this);
+        // The lowering handler comes and goes all match long: subscribed once now, the hole's list has its room
+        // before play.
+        if (PYX_DogMovement* movement = hole->dogMovement.Get()) {
+          movement->OnMovementComplete.Add<&PYX_Spawner::OnLowered>(this);
+          movement->OnMovementComplete.Remove<&PYX_Spawner::OnLowered>(this);
+        }
       }
     pairInProgress.clear();
     pairInProgress.reserve(pool->Dogs().size());
