@@ -91,15 +91,9 @@ void WUX_MoveManager::MoveUnitInto(WUX_Cell& cell) {
   ResetCurrentUnit();
 }
 
-void WUX_MoveManager::PerformMove(WUX_Unit& unit, WUX_Cell& targetCell, std::function<void()> callback) {
-  const engine::Vector3 delta = targetCell.transform.Position() - unit.transform.Position();
-  if (delta.magnitude() < kArrived) {
-    unit.transform.SetPosition(targetCell.transform.Position());
-    if (callback) callback();
-    return;
-  }
-  const float r = engine::Rt().random.Value();
-  const int32_t k = Core::Extensions::GetRandom(movePatternList);
+engine::Vector3 WUX_MoveManager::WalkStep(engine::Vector3 delta, float r, int32_t k) {
+  // A multiplier of 0 or less would stand still or walk away from the target: the leg runs straight there.
+  if (k <= 0) return delta;
   engine::Vector3 step;
   float limit = 0;
   if (r > 0.5f) {
@@ -110,8 +104,18 @@ void WUX_MoveManager::PerformMove(WUX_Unit& unit, WUX_Cell& targetCell, std::fun
     limit = std::fabs(delta.x);
   }
   if (step.magnitude() > limit) step = step.normalized() * limit;
-  // A multiplier of 0 or less would stand still or walk away from the target: the leg runs straight there.
-  if (k <= 0 || step.magnitude() < kArrived) step = delta;
+  return step.magnitude() < kArrived ? delta : step;
+}
+
+void WUX_MoveManager::PerformMove(WUX_Unit& unit, WUX_Cell& targetCell, std::function<void()> callback) {
+  const engine::Vector3 delta = targetCell.transform.Position() - unit.transform.Position();
+  if (delta.magnitude() < kArrived) {
+    unit.transform.SetPosition(targetCell.transform.Position());
+    if (callback) callback();
+    return;
+  }
+  const float r = engine::Rt().random.Value();
+  const engine::Vector3 step = WalkStep(delta, r, Core::Extensions::GetRandom(movePatternList));
   unit.SetupTargetLookout(step);
   engine::Ref<WUX_MoveManager> self = this;
   engine::Ref<WUX_Unit> walker = &unit;

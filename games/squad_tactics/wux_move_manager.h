@@ -41,6 +41,9 @@ class WUX_MoveManager : public engine::MonoBehaviour {
   // Walks the unit to the cell leg by leg, then calls back.
   void PerformMove(WUX_Unit& unit, WUX_Cell& targetCell, std::function<void()> callback);
   void Switch(bool enableToListen) { ListenToUnits = enableToListen; }
+  // One leg of a walk with delta still to go: along x when r > 0.5, else along y, k times that axis's distance but
+  // no longer than the other axis's; the whole delta when that leaves nothing, or when k is 0 or less.
+  static engine::Vector3 WalkStep(engine::Vector3 delta, float r, int32_t k);
 
  private:
   void OnUnitPressed(WUX_Unit* unit);

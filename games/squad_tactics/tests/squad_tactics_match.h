@@ -19,11 +19,13 @@
 #include "games/squad_tactics/wux_attack_manager.h"
 #include "games/squad_tactics/wux_cell.h"
 #include "games/squad_tactics/wux_game_controller.h"
+#include "games/squad_tactics/wux_game_stat_holder.h"
 #include "games/squad_tactics/wux_grid.h"
 #include "games/squad_tactics/wux_grid_effect_displayer.h"
 #include "games/squad_tactics/wux_main_ui.h"
 #include "games/squad_tactics/wux_move_manager.h"
 #include "games/squad_tactics/wux_unit.h"
+#include "games/squad_tactics/wux_unit_manager.h"
 #include "games/squad_tactics/wux_unit_spawner.h"
 
 // A cell as a pair of whole coordinates, for readable expectations.
