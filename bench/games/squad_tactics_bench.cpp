@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "bench/games/match_bench.h"
 #include "games/squad_tactics/autoplay.h"
 #include "games/squad_tactics/entry.h"
@@ -9,12 +11,14 @@ namespace {
 void BM_SquadTacticsScriptedTaps(benchmark::State& state) {
   MatchScript script;
   script.game = SquadTacticsGameEntry();
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<SquadTacticsAutoplay>()) autoplay->rounds = 40;
+  auto autoplay = std::make_shared<engine::Ref<SquadTacticsAutoplay>>();
+  script.configure = [autoplay](engine::Scene&) {
+    *autoplay = engine::FindObjectOfType<SquadTacticsAutoplay>();
+    if (*autoplay) (*autoplay)->rounds = 40;
   };
-  script.over = [] {
-    auto* autoplay = engine::FindObjectOfType<SquadTacticsAutoplay>();
-    return !autoplay || autoplay->Done() || autoplay->Failed();
+  script.over = [autoplay] {
+    const SquadTacticsAutoplay* playing = autoplay->Get();
+    return !playing || playing->Done() || playing->Failed();
   };
   script.warmupSeconds = 1;
   RunMatchBenchmark(state, script);

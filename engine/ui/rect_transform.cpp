@@ -13,8 +13,14 @@ void RectTransform::Awake() { Rt().System<EventSystem>().Register(*this); }
 Rect RectTransform::ParentRect() const {
   Transform* parent = transform.Parent();
   if (!parent) return {};
-  if (auto* pr = parent->gameObject.GetComponent<RectTransform>()) return pr->rect();
-  return {};
+  RectTransform* pr = parent == parentSeen_ ? parentRect_.Get() : nullptr;
+  // Looked up again whenever the parent changed, or had none (it may have gained one since).
+  if (!pr) {
+    pr = parent->gameObject.GetComponent<RectTransform>();
+    parentSeen_ = parent;
+    parentRect_ = pr;
+  }
+  return pr ? pr->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -51,6 +52,10 @@ class RectTransform : public Component {
   mutable Vector2 anchored_;
   mutable Vector3 cachedLocal_;
   mutable bool synced_ = false;
+  // The parent's RectTransform as last found, for the parent it was found on: layout asks for it up the whole
+  // chain, every frame.
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable Ref<RectTransform> parentRect_;
 };
 
 // A RectTransform on the object, added when missing.

@@ -31,17 +31,16 @@ void WUX_AttackManager::SetupUnit(WUX_Unit* newUnit) {
   if (!start) return;
   currentUnit = newUnit;
   const WUX_Unit& unit = *newUnit;
-  positionsWithEnemie = game.Grid()->GetMovePoints(unit.minMaxAttackRange, start, [&unit](const WUX_Cell& cell) {
+  game.Grid()->GetMovePoints(unit.minMaxAttackRange, start, [&unit](const WUX_Cell& cell) {
     const WUX_Unit* other = cell.Unit();
     return other && AreEnemies(unit, *other);
-  });
-  const std::vector<engine::Vector3> range =
-      game.Grid()->GetMovePoints(unit.minMaxAttackRange, start, [&unit](const WUX_Cell& cell) {
-        const WUX_Unit* other = cell.Unit();
-        return !other || !AreEnemies(unit, *other);
-      });
+  }, positionsWithEnemie);
+  game.Grid()->GetMovePoints(unit.minMaxAttackRange, start, [&unit](const WUX_Cell& cell) {
+    const WUX_Unit* other = cell.Unit();
+    return !other || !AreEnemies(unit, *other);
+  }, range_);
   game.EffectDisplayer()->ShowAt(positionsWithEnemie, enemiesColor);
-  game.EffectDisplayer()->ShowAt(range, attackRangeColor);
+  game.EffectDisplayer()->ShowAt(range_, attackRangeColor);
   game.MoveManager()->ListenToUnits = false;
   OnUnitSelect.Invoke(newUnit);
 }

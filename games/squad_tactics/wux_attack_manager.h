@@ -35,6 +35,9 @@ class WUX_AttackManager : public engine::MonoBehaviour {
  private:
   void OnUnitPressed(WUX_Unit* unit);
   void OnCellPressed(WUX_Cell* cell);
+
+  // The rest of the range, kept between selections.
+  std::vector<engine::Vector3> range_;
 };
 
 // Units of different owners are enemies.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -30,4 +32,9 @@ class WUX_Cell : public engine::MonoBehaviour {
   void SetupLandmark(WUX_Landmark* value);
 
   void OnMouseDown() override { OnCellPress.Invoke(this); }
+
+ private:
+  friend class WUX_Grid;
+  // The last flood that reached this cell.
+  uint32_t floodMark_ = 0;
 };

@@ -32,21 +32,36 @@ engine::Vector2Int WUX_Grid::GetCellIndex(float x, float y) const {
 std::vector<engine::Vector3> WUX_Grid::GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell,
                                                      const Validator& validator) {
   std::vector<engine::Vector3> result;
-  if (!startCell || minMax.y < 0) return result;
+  GetMovePoints(minMax, startCell, validator, result);
+  return result;
+}
+
+void WUX_Grid::GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator,
+                             std::vector<engine::Vector3>& into) {
+  into.clear();
+  if (!startCell || minMax.y < 0) return;
   // Breadth first: each cell is reached once, at its shortest step count, so the work stays linear in the cells
   // within max steps however large the range.
+  if (++flood_ == 0) {
+    // The marks wrapped: clear them so that no cell looks reached by this flood.
+    for (auto& column : cells)
+      for (auto& ref : column.values)
+        if (WUX_Cell* cell = ref.Get()) cell->floodMark_ = 0;
+    flood_ = 1;
+  }
   frontier_.clear();
-  reached_.clear();
   frontier_.emplace_back(startCell, 0);
-  reached_.insert(startCell);
+  startCell->floodMark_ = flood_;
   for (size_t i = 0; i < frontier_.size(); ++i) {
     auto [cell, steps] = frontier_[i];
-    if (steps > minMax.x && validator(*cell)) result.push_back(cell->transform.Position());
+    if (steps > minMax.x && validator(*cell)) into.push_back(cell->transform.Position());
     if (steps >= minMax.y) continue;
     for (const engine::Ref<WUX_Cell>* link : {&cell->top, &cell->bottom, &cell->left, &cell->right})
-      if (WUX_Cell* next = link->Get(); next && reached_.insert(next).second) frontier_.emplace_back(next, steps + 1);
+      if (WUX_Cell* next = link->Get(); next && next->floodMark_ != flood_) {
+        next->floodMark_ = flood_;
+        frontier_.emplace_back(next, steps + 1);
+      }
   }
-  return result;
 }
 
 void WUX_Grid::InitUnitGridPlacemenet(WUX_Unit& unit) {

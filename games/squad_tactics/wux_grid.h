@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,6 +45,9 @@ class WUX_Grid : public engine::MonoBehaviour {
   // The positions of the cells the validator accepts whose shortest step count from the start over the links is
   // more than min and at most max (minMax = (min, max)). The start counts 0 steps; steps pass through any cell.
   std::vector<engine::Vector3> GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator);
+  // The same into a list the caller keeps (replacing what it held).
+  void GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator,
+                     std::vector<engine::Vector3>& into);
   // The cell under the unit takes it, and the unit stands on that cell's coordinates.
   void InitUnitGridPlacemenet(WUX_Unit& unit);
   void InitLandmarkGridPlacemenet(WUX_Landmark& landmark);
@@ -52,7 +55,7 @@ class WUX_Grid : public engine::MonoBehaviour {
  private:
   void OnCellPressed(WUX_Cell* cell) { OnCellPreased.Invoke(cell); }
 
-  // The flood's work lists, kept between floods.
+  // The flood's work list, kept between floods, and the mark of the current flood.
   std::vector<std::pair<WUX_Cell*, int>> frontier_;
-  std::unordered_set<const WUX_Cell*> reached_;
+  uint32_t flood_ = 0;
 };

@@ -50,10 +50,10 @@ void WUX_MoveManager::SetupUnit(WUX_Unit* newUnit) {
   if (!start) return;
   currentUnit = newUnit;
   WUX_Unit& unit = *newUnit;
-  calculatedPositions = game.Grid()->GetMovePoints(unit.moveRange, start, [&unit](const WUX_Cell& cell) {
+  game.Grid()->GetMovePoints(unit.moveRange, start, [&unit](const WUX_Cell& cell) {
     const WUX_Landmark* landmark = cell.Landmark();
     return cell.FreeForUnit() && (!landmark || landmark->AvaliableFor(unit));
-  });
+  }, calculatedPositions);
   game.EffectDisplayer()->ShowAt(calculatedPositions, effectColor);
   OnUnitSelect.Invoke(newUnit);
 }
