@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -44,18 +44,22 @@ class RectTransform : public Component {
   Rect ParentRect() const;
   // Brings the transform and anchoredPosition in line (see above).
   void Sync() const;
+  // The same within one refresh pass of the UI, in which no size changes: each rectangle is worked out once.
+  void SyncInPass(uint64_t pass) const;
 
   void Awake() override;
 
  private:
-  Vector2 AnchorReference() const;
+  Rect RectIn(Rect parent) const;
+  Rect RectInPass(uint64_t pass) const;
+  Vector2 AnchorReference(Rect parent) const;
+  void SyncIn(Rect parent) const;
+  const RectTransform* ParentRectTransform() const;
   mutable Vector2 anchored_;
   mutable Vector3 cachedLocal_;
   mutable bool synced_ = false;
-  // The parent's RectTransform as last found, for the parent it was found on: layout asks for it up the whole
-  // chain, every frame.
-  mutable const Transform* parentSeen_ = nullptr;
-  mutable Ref<RectTransform> parentRect_;
+  mutable uint64_t pass_ = 0;
+  mutable Rect passRect_;
 };
 
 // A RectTransform on the object, added when missing.
