@@ -15,6 +15,13 @@
 
 // The world's life and its registration; the step, contacts and queries are in the files beside.
 
+// The library times every step, and every island in it, on the wall clock for a profile the engine never reads:
+// a dozen clock reads a step. Its timer, defined here, takes the place of the library's and reads nothing.
+// (Defined in this file because every program with a 2D world links it.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace engine {
 
 using namespace box2d_convert;
