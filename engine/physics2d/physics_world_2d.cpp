@@ -34,8 +34,17 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   world_->SetGravity(B(gravity_));
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
-  // Point and area queries collect into this: room for a crowded spot from the start.
+  // Room for a busy scene from the start: the lists would otherwise grow while objects spawn in play. Point and
+  // area queries collect into the query lists.
+  constexpr size_t kUsual = 256;
+  bodies_.reserve(kUsual);
+  colliders_.reserve(kUsual);
+  dirty_.reserve(kUsual / 2);
+  newBodies_.reserve(kUsual / 4);
+  subtree_.reserve(kUsual / 4);
   queryFixtures_.reserve(32);
+  queryInside_.reserve(32);
+  querySeen_.reserve(32);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {

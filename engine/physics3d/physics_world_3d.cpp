@@ -11,7 +11,18 @@ namespace engine {
 
 using namespace bullet_convert;
 
-PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {}
+PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {
+  // Room for a busy scene from the start: the lists would otherwise grow while objects spawn in play.
+  constexpr size_t kUsual = 256;
+  bodies_.reserve(kUsual);
+  colliders_.reserve(kUsual);
+  subtree_.reserve(kUsual / 4);
+  impl_->dirtyColliders.reserve(kUsual / 2);
+  impl_->dirtyBodies.reserve(kUsual / 2);
+  impl_->companions.reserve(kUsual / 4);
+  impl_->swept.reserve(kUsual / 4);
+  impl_->sweepHits.reserve(kUsual / 4);
+}
 
 PhysicsWorld3D::~PhysicsWorld3D() {
   for (Collider* c : colliders_) {
