@@ -13,6 +13,12 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
   return parent_ ? parent_->TransformPoint(r) : r;
 }
 
+void Transform::TransformPoints(Vector3* points, int n) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    for (int i = 0; i < n; ++i)
+      points[i] = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, points[i]);
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 r = parent_ ? parent_->InverseTransformPoint(p) : p;
   Vector3 q = Quaternion::Inverse(localRotation_) * (r - localPosition_);

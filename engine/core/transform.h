@@ -46,6 +46,8 @@ class Transform final : public Component {
   void SetRight(Vector3 r) { SetRotation(Quaternion::FromToRotation(Vector3::right(), r)); }
 
   Vector3 TransformPoint(Vector3 p) const;
+  // TransformPoint on each of n points in place, the parents walked once (a box's corners).
+  void TransformPoints(Vector3* points, int n) const;
   Vector3 InverseTransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
   Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
