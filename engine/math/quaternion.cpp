@@ -20,12 +20,6 @@ Quaternion Quaternion::Euler(Vector3 d) {
   return AngleAxis(d.y, Vector3::up()) * AngleAxis(d.x, Vector3::right()) * AngleAxis(d.z, Vector3::forward());
 }
 
-Quaternion Quaternion::normalized() const {
-  float m = std::sqrt(Dot(*this, *this));
-  if (m < 1e-12f) return identity();
-  return {x / m, y / m, z / m, w / m};
-}
-
 Vector3 Quaternion::eulerAngles() const {
   Quaternion q = normalized();
   // Inverse of the z, x, y composition used by Euler().

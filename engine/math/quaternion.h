@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -26,7 +28,12 @@ struct Quaternion {
 
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
-  Quaternion normalized() const;
+  // Inline: every rotation written to a transform is normalised.
+  Quaternion normalized() const {
+    float m = std::sqrt(Dot(*this, *this));
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
 
   Quaternion operator*(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
