@@ -113,17 +113,24 @@ engine::Prefab OneShotSound(std::string name, float length) {
 }
 
 // A cardboard figure: a collider tagged "Obstacle" with its shadow and its picture (the second sprite).
-void Figure(GameObject& body, Vector3 size, const std::string& picture) {
+void Figure(GameObject& body, Vector3 size, const engine::SpriteRef& shadow, const engine::SpriteRef& picture) {
   body.tag = names::kObstacleTag;
   Box(body, size, {0, size.y * 0.5f, 0});
-  Sprite(Child(body, "Shadow"), "DefenseurShadow", size.x, 0.1f);
-  Sprite(Child(body, "Cutout", {0, size.y * 0.5f, 0}), picture, size.x, size.y);
+  Child(body, "Shadow").AddComponent<engine::SpriteRenderer>().sprite = shadow;
+  Child(body, "Cutout", {0, size.y * 0.5f, 0}).AddComponent<engine::SpriteRenderer>().sprite = picture;
+}
+
+engine::SpriteRef ShadowSprite(Vector3 size) { return engine::MakeSprite("DefenseurShadow", size.x * 100, 10); }
+engine::SpriteRef CutoutSprite(const char* name, Vector3 size) {
+  return engine::MakeSprite(name, size.x * 100, size.y * 100);
 }
 
 engine::Prefab DefenderTemplate() {
-  return engine::MakePrefab(names::kDefender, [](GameObject& root) {
+  // The pictures are shared by every copy.
+  return engine::MakePrefab(names::kDefender, [shadow = ShadowSprite(v::kDefenderSize),
+                                               picture = CutoutSprite("Defenseur", v::kDefenderSize)](GameObject& root) {
     GameObject& body = Child(root, names::kDefenderBody);
-    Figure(body, v::kDefenderSize, "Defenseur");
+    Figure(body, v::kDefenderSize, shadow, picture);
     body.AddComponent<SoccerStatus>();
     body.AddComponent<Defenseur>();
     auto& mover = body.AddComponent<SoccerDefenseur>();
@@ -236,7 +243,7 @@ void BuildSoccerScene(engine::Scene& scene) {
   GameObject& keeperRoot = Child(goal, names::kKeeperRoot, {0, 0, v::kKeeperLineZ});
   GameObject& keeperPivot = Child(keeperRoot, "GardienPivot");
   GameObject& keeperObject = Child(keeperPivot, names::kKeeper);
-  Figure(keeperObject, v::kKeeperSize, "Gardien");
+  Figure(keeperObject, v::kKeeperSize, ShadowSprite(v::kKeeperSize), CutoutSprite("Gardien", v::kKeeperSize));
   auto& keeper = keeperObject.AddComponent<SoccerGoal>();
   keeper.isGardien = true;
 

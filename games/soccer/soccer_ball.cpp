@@ -1,7 +1,5 @@
 #include "games/soccer/soccer_ball.h"
 
-#include <functional>
-
 #include "bridge/generic_game_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -16,6 +14,7 @@
 #include "games/soccer/soccer_ball_rotate.h"
 #include "games/soccer/soccer_color_controller.h"
 #include "games/soccer/soccer_defenseur.h"
+#include "games/soccer/soccer_game_controller.h"
 #include "games/soccer/soccer_goal.h"
 #include "games/soccer/soccer_sound_controller.h"
 #include "games/soccer/soccer_status.h"
@@ -136,7 +135,9 @@ void SoccerBall::OnCollisionEnter(engine::Collision& collision) {
     waitThenMiss();
     if (sounds) sounds->PlayPipe();
   } else if (other.CompareTag(names::kWallTag)) {
-    engine::Debug::Log("Waaall => " + other.name);
+    line_.assign("Waaall => ");
+    line_ += other.name;
+    engine::Debug::Log(line_);
     waitThenMiss();
     if (sounds) sounds->PlayWall();
   } else if (other.CompareTag(names::kObstacleTag)) {
@@ -153,7 +154,8 @@ void SoccerBall::OnCollisionEnter(engine::Collision& collision) {
     }
     auto* obstacle = other.GetComponent<Defenseur>();
     if (!obstacle) return;
-    engine::Debug::Log(engine::Format("Obstacle / gardien => {0}", obstacle->isGardien));
+    engine::FormatInto(line_, "Obstacle / gardien => {0}", obstacle->isGardien);
+    engine::Debug::Log(line_);
     if (auto* keeper = dynamic_cast<SoccerGoal*>(obstacle)) {
       keeper->StopMoving();
     } else {
@@ -162,8 +164,7 @@ void SoccerBall::OnCollisionEnter(engine::Collision& collision) {
       obstacle->StopMoving();
     }
     if (State() != GameState::TUTO) Comment("Stopped!");
-    obstacle->Rotate({1, 0, 0}, 90, 0.2f, std::bind(&SoccerBall::ResetKickOf, engine::Ref<SoccerBall>(this), kick_),
-                     bTargetReady);
+    obstacle->Rotate({1, 0, 0}, 90, 0.2f, [kick = kick_] { ResetKickOfTheBall(kick); }, bTargetReady);
   }
 }
 
@@ -180,8 +181,9 @@ engine::Routine SoccerBall::WaitBeforeResetOf(float time, int64_t kick) {
   ResetKick(kick);
 }
 
-void SoccerBall::ResetKickOf(engine::Ref<SoccerBall> ball, int64_t kick) {
-  if (SoccerBall* b = ball.Get()) b->ResetKick(kick);
+void SoccerBall::ResetKickOfTheBall(int64_t kick) {
+  if (auto* game = dynamic_cast<SoccerGameController*>(GenericGameController::Instance()))
+    if (SoccerBall* ball = game->Ball.Get()) ball->ResetKick(kick);
 }
 
 void SoccerBall::ResetToInitialState() { ResetKick(kick_); }
@@ -213,7 +215,8 @@ void SoccerBall::ResetKick(int64_t kick) {
   if (State() == GameState::TUTO) {
     if (ui) ui->SetDecount();
   } else {
-    engine::Debug::Log(engine::Format("RECEIVE:{0} {1}", goal, bonus));
+    engine::FormatInto(line_, "RECEIVE:{0} {1}", goal, bonus);
+    engine::Debug::Log(line_);
     StopAllCoroutines();
     if (controller) controller->ResetShoot(goal, bonus);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -51,7 +52,8 @@ class SoccerBall : public engine::MonoBehaviour {
   // Resets only while kick `kick` is the one in play and not yet handed over: a late reset of a kick already
   // booked (a defender's fall ending after a goal) or of an earlier kick does nothing.
   void ResetKick(int64_t kick);
-  static void ResetKickOf(engine::Ref<SoccerBall> ball, int64_t kick);
+  // The scene's ball, for a defender's fall that ends after its kick.
+  static void ResetKickOfTheBall(int64_t kick);
   engine::Routine WaitBeforeResetOf(float time, int64_t kick);
   engine::Routine InAirAgain();
   void Decided();
@@ -66,4 +68,6 @@ class SoccerBall : public engine::MonoBehaviour {
   float waitTime_ = 0;
   int64_t kick_ = 0;
   bool kickOpen_ = false;
+  // Log lines are written here, so that a kick's lines allocate nothing once the first has been written.
+  std::string line_;
 };

@@ -264,11 +264,11 @@ void SoccerGameController::PutTarget() {
   if (GardienRef) {
     const engine::Transform& keeper = GardienRef->transform;
     keeperX = keeper.Position().x;
-    std::string line = "GardienPos:";
-    AppendVector(line, keeper.LocalPosition());
-    line += " :";
-    AppendVector(line, keeper.Position());
-    engine::Debug::Log(line);
+    line_.assign("GardienPos:");
+    AppendVector(line_, keeper.LocalPosition());
+    line_ += " :";
+    AppendVector(line_, keeper.Position());
+    engine::Debug::Log(line_);
   }
   if (keeperX <= -0.7f) pick = random.Range(0, 2) == 0 ? targetBottomRight : targetTopRight;
   else if (keeperX >= 0.1f) pick = random.Range(0, 2) == 0 ? targetBottomLeft : targetTopLeft;

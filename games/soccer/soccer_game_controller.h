@@ -105,4 +105,5 @@ class SoccerGameController : public GenericGameController {
   std::vector<engine::Ref<engine::GameObject>> defenseursParents_;
   std::vector<engine::SpriteRef> spriteDraw_;
   bool changedGravity_ = false;
+  std::string line_;
 };
