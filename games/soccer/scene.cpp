@@ -104,10 +104,11 @@ engine::AnimationCurve Polyline(std::vector<Vector2> points) {
   return engine::AnimationCurve(std::move(keys));
 }
 
+// A sound object that plays on creation; its copies share the clip.
 engine::Prefab OneShotSound(std::string name, float length) {
-  return engine::MakePrefab(name, [name, length](GameObject& root) {
+  return engine::MakePrefab(name, [clip = engine::AudioClip::Create(name, length)](GameObject& root) {
     auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Create(name, length);
+    source.clip = clip;
     source.playOnAwake = true;
   });
 }

@@ -37,6 +37,7 @@ SoccerSoundController* Sounds() { return SoccerSoundController::Instance(); }
 }  // namespace
 
 void SoccerBall::Start() {
+  line_.reserve(64);
   rb = GetComponent<engine::Rigidbody>();
   startPosition_ = transform.LocalPosition();
   startRotation_ = transform.LocalRotation();

@@ -42,6 +42,7 @@ void AppendVector(std::string& out, engine::Vector3 v) {
 }  // namespace
 
 engine::Routine SoccerGameController::StartRoutine() {
+  line_.reserve(64);
   SetQualityGame();
   gameState = GameState::HOME;
   engine::Physics::SetGravity(gravity);
