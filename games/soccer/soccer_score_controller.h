@@ -18,5 +18,5 @@ class SoccerScoreController : public MonoSingleton<SoccerScoreController> {
 
  private:
   int32_t ghostScore_ = 0;
-  int32_t comboStrike_ = 0;
+  [[maybe_unused]] int32_t comboStrike_ = 0;
 };

@@ -42,7 +42,7 @@ class SoccerSwipeController : public MonoSingleton<SoccerSwipeController> {
  private:
   engine::Vector2 startPos_;
   engine::Vector2 endPos_;
-  engine::Vector2 currentStartPos_;
+  [[maybe_unused]] engine::Vector2 currentStartPos_;
   float touchTimeStart_ = 0;
   float touchTimeFinish_ = 0;
   float timeInterval_ = 0;
