@@ -43,6 +43,10 @@ void AppendVector(std::string& out, engine::Vector3 v) {
 
 engine::Routine SoccerGameController::StartRoutine() {
   line_.reserve(64);
+  // A spot holds at most five defenders: the lists a new spot fills never grow in play.
+  spawnList.reserve(8);
+  defenseursParents_.reserve(8);
+  spriteDraw_.reserve(SpritesDefenseurs.size());
   SetQualityGame();
   gameState = GameState::HOME;
   engine::Physics::SetGravity(gravity);
