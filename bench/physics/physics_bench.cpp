@@ -136,7 +136,8 @@ Raw2D::Raw2D(int n) {
     circle.m_radius = kRadius;
     b2FixtureDef fd;
     fd.shape = &circle;
-    fd.density = 1;
+    // A body of mass 1, as the engine's are whatever their size: the same pile, contact for contact.
+    fd.density = 1 / (b2_pi * kRadius * kRadius);
     fd.friction = 0.4f;
     b->CreateFixture(&fd);
   }

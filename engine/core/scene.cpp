@@ -29,6 +29,7 @@ void Scene::MoveSubtree(GameObject& root, Scene& to) {
   objects_.erase(it);
   root.scene_ = &to;
   for (Transform* c : root.transform.Children()) MoveSubtree(c->gameObject, to);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnObjectMovedOut(root, to);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+class Scene;
 
 // Per-scene services such as the physics worlds; stepped by the runtime on every fixed step.
 class SceneSystem {
@@ -15,6 +16,8 @@ class SceneSystem {
   virtual void FixedStep(float /*dt*/) {}
   // Called before the scene's objects are destroyed on unload.
   virtual void OnSceneUnload() {}
+  // An object of this scene now belongs to another one (its subtree has moved with it).
+  virtual void OnObjectMovedOut(GameObject& /*object*/, Scene& /*to*/) {}
 };
 
 class Scene {

@@ -34,7 +34,11 @@ void Collider2D::SetOffset(Vector2 offset) {
   MarkShapeDirty();
 }
 
-void Collider2D::SetUsedByEffector(bool used) { usedByEffector_ = used; }
+void Collider2D::SetUsedByEffector(bool used) {
+  if (usedByEffector_ == used) return;
+  usedByEffector_ = used;
+  if (world_) world_->effectorColliders_ += used ? 1 : -1;
+}
 
 void Collider2D::SetFriction(float friction) {
   friction_ = friction;

@@ -6,6 +6,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics_common/contact_listeners.h"
 
 class b2Body;
 class b2Fixture;
@@ -59,7 +60,9 @@ class Collider2D : public Component {
   friend class PhysicsWorld2D;
   void Leave();
 
+  // What contact building reads of every collider each step, together.
   bool isTrigger_ = false;
+  ContactListeners listeners_;
   bool usedByEffector_ = false;
   float friction_ = 0.4f;
   float bounciness_ = 0;
@@ -75,11 +78,6 @@ class Collider2D : public Component {
   bool queued_ = false;
   int builtLayer_ = 0;
   Vector2 builtScale_{1, 1};
-  // The components that hear its contacts (its object's and its body's, the physics ones left out), rebuilt when
-  // either object's component list changes.
-  std::vector<Component*> listeners_;
-  size_t listenerCount_ = 0;
-  int64_t listenerLast_ = 0;
   // Own static body: the pose last synced. Child of a body: the local pose the shapes were built for.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;

@@ -1,15 +1,15 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/raycast_hit_2d.h"
+#include "engine/physics_common/contact_pairs.h"
+#include "engine/physics_common/contact_snapshot.h"
 
 class b2World;
 class b2Fixture;
@@ -18,6 +18,7 @@ class b2Shape;
 
 namespace engine {
 
+class Box2DCallbacks;
 class CollisionMatrix;
 class Collider2D;
 class Rigidbody2D;
@@ -25,14 +26,16 @@ class Rigidbody2D;
 // A scene's 2D world (scene.System<PhysicsWorld2D>()). Each fixed step: moved transforms and changed shapes are
 // synced in, the world steps, dynamic bodies are written back to their transforms, then the contacts the step
 // recorded are dispatched, pair by pair in instance-id order. Library callbacks only record; handlers may change
-// anything.
+// anything. Its parts live by concern: physics_world_2d_sync.cpp (sync and step), physics_world_2d_contacts.cpp
+// (recording and delivery), physics_world_2d_queries.cpp.
 class PhysicsWorld2D final : public SceneSystem {
  public:
   explicit PhysicsWorld2D(Scene& scene);
   ~PhysicsWorld2D() override;
 
   void FixedStep(float dt) override;
-  void OnSceneUnload() override;
+  // Its bodies and colliders go to the new scene's world.
+  void OnObjectMovedOut(GameObject& object, Scene& to) override;
 
   // Brings the world in line with the scene: joins, shape rebuilds, transforms moved by code.
   void Sync();
@@ -52,108 +55,59 @@ class PhysicsWorld2D final : public SceneSystem {
                     std::vector<Collider2D*>& out);
   void OverlapPoint(Vector2 point, int layerMask, bool triggers, std::vector<Collider2D*>& out);
 
-  // Registration, from the components' enable and disable.
+  // Registration, from the components' enable and disable. Remove says whether it was in this world.
   void Add(Rigidbody2D& body);
-  void Remove(Rigidbody2D& body);
+  bool Remove(Rigidbody2D& body);
   void Add(Collider2D& collider);
-  void Remove(Collider2D& collider);
+  bool Remove(Collider2D& collider);
   void ShapeChanged(Collider2D& collider);
   // The matrix or a name changed: pairs are filtered again.
   void LayersChanged() { Refilter(); }
 
  private:
-  class Listener;
-  struct PairKey {
-    int64_t a, b;
-    bool operator==(const PairKey&) const = default;
-  };
-  struct PairHash {
-    size_t operator()(const PairKey& k) const {
-      return std::hash<int64_t>()(k.a * 1000003 ^ k.b);
-    }
-  };
-  struct ContactSnapshot {
-    Vector2 velocityA, velocityB;
-    int count = 0;
-    std::array<ContactPoint2D, 2> points{};  // normal from a toward b
-  };
-  struct Pair {
-    PairKey key{};
-    Collider2D* a = nullptr;
-    Collider2D* b = nullptr;
-    int touching = 0;
-    bool reported = false;  // an enter went out
-    bool trigger = false;
-    bool hasEnter = false;
-    ContactSnapshot enter;
-    b2Contact* contact = nullptr;
-  };
-  enum class Kind { Enter, Stay, Exit };
-  struct Event {
-    PairKey key;
-    int order;
-    Kind kind;
-    bool trigger;
-    // Plain pointers: nothing is freed during a fixed step (destroys wait for the end of the frame), and each
-    // delivery checks that both are still alive and in this world.
-    Collider2D* a;
-    Collider2D* b;
-    ContactSnapshot data;
-  };
-  friend class Listener;
+  struct ContactSide;
+  using Snapshot = ContactSnapshot<Vector2, ContactPoint2D, 2>;
+  using Pairs = ContactPairs<Collider2D, Snapshot>;
+  friend class Box2DCallbacks;
   friend class Rigidbody2D;
   friend class Collider2D;
 
+  // Sync and step.
   void BuildCollider(Collider2D& c);
   void DestroyFixtures(Collider2D& c);
   void CreateBody(Rigidbody2D& body);
   void ApplyMass(Rigidbody2D& body);
+  void WakeAround(Collider2D& c);
+  // Registration.
   void DetachColliders(Rigidbody2D& body);
   void MarkSubtreeDirty(Rigidbody2D& body);
-  void Forget(const Collider2D& c);
+  // Contacts.
+  void CountContact(b2Contact& contact, bool begins);
   void BuildEvents();
-  void Deliver(const Event& e);
-  void DeliverSide(const Event& e, Collider2D& own, Collider2D& other, bool ownIsA);
-  bool HasListeners(Collider2D& own);
-  ContactSnapshot Snapshot(b2Contact& contact, const Collider2D& a) const;
+  Snapshot SnapshotOf(const b2Contact& contact, const Collider2D& a) const;
   bool ShouldCollide(const Collider2D& a, const Collider2D& b) const;
   void Refilter();
-  void WakeAround(Collider2D& c);
-  Pair& PairFor(const PairKey& key);
-  Pair* FindPair(const PairKey& key);
 
   Scene& scene_;
   std::unique_ptr<b2World> world_;
-  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Box2DCallbacks> callbacks_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> dirty_;
   std::vector<Rigidbody2D*> newBodies_;
-  // Touching pairs, densely for the per-step walk, with an index by key for the library's callbacks.
-  std::vector<Pair> pairs_;
-  std::unordered_map<PairKey, uint32_t, PairHash> pairIndex_;
+  Pairs pairs_;
   // One-way contacts: passing through (true) or landed (false), for as long as they touch.
   std::unordered_map<b2Contact*, bool> oneWay_;
-  struct Order {
-    PairKey key;
-    int order;
-    uint32_t index;
-  };
-  std::vector<Event> events_;
-  std::vector<Order> order_;
-  std::vector<PairKey> gone_;
-  std::vector<Rigidbody2D*> migrating_;
-  std::vector<Collider2D*> migratingColliders_;
   // Reused by the queries.
   std::vector<b2Fixture*> queryFixtures_;
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
+  // Colliders used by an effector: without any, contacts need no one-way checks.
+  int effectorColliders_ = 0;
   const CollisionMatrix* matrix_ = nullptr;
   Vector2 gravity_{0, -9.81f};
-  float lastDt_ = 1.0f / 60.0f;
-  size_t objectCount_ = 0;
-  bool stepping_ = false;
-  bool dispatching_ = false;
+  // Steps whose events were built: the passes the listener lists are checked in.
+  uint64_t builds_ = 0;
 };
 
 }  // namespace engine

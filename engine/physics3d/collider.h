@@ -8,6 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics3d/physic_material.h"
+#include "engine/physics_common/contact_listeners.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -52,7 +53,9 @@ class Collider : public Component {
   friend class PhysicsWorld3D;
   void Leave();
 
+  // What contact building reads of every collider each step, together.
   bool isTrigger_ = false;
+  ContactListeners listeners_;
   bool hasMaterial_ = false;
   PhysicMaterial material_;
 
@@ -71,11 +74,6 @@ class Collider : public Component {
   Vector3 builtScale_{1, 1, 1};
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
-  // The components that hear its contacts (its object's and its body's, the physics ones left out), rebuilt when
-  // either object's component list changes.
-  std::vector<Component*> listeners_;
-  size_t listenerCount_ = 0;
-  int64_t listenerLast_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -25,14 +21,16 @@ class Rigidbody;
 // A scene's 3D world (scene.System<PhysicsWorld3D>()). Each fixed step: moved transforms and changed shapes are
 // synced in, the world steps, dynamic bodies are written back to their transforms, then the contacts the step
 // recorded are dispatched, pair by pair in instance-id order. Library callbacks only record; handlers may change
-// anything.
+// anything. Its parts live by concern: physics_world_3d_sync.cpp (sync and step), physics_world_3d_contacts.cpp
+// (recording and delivery), physics_world_3d_queries.cpp, with the library side in physics_world_3d_impl.h.
 class PhysicsWorld3D final : public SceneSystem {
  public:
   explicit PhysicsWorld3D(Scene& scene);
   ~PhysicsWorld3D() override;
 
   void FixedStep(float dt) override;
-  void OnSceneUnload() override;
+  // Its bodies and colliders go to the new scene's world.
+  void OnObjectMovedOut(GameObject& object, Scene& to) override;
 
   // Brings the world in line with the scene: joins, shape rebuilds, transforms moved by code.
   void Sync();
@@ -58,11 +56,11 @@ class PhysicsWorld3D final : public SceneSystem {
   void SetIgnore(const Collider& a, const Collider& b, bool ignore);
   bool IsIgnored(const Collider& a, const Collider& b) const;
 
-  // Registration, from the components' enable and disable.
+  // Registration, from the components' enable and disable. Remove says whether it was in this world.
   void Add(Rigidbody& body);
-  void Remove(Rigidbody& body);
+  bool Remove(Rigidbody& body);
   void Add(Collider& collider);
-  void Remove(Collider& collider);
+  bool Remove(Collider& collider);
   void ShapeChanged(Collider& collider);
   void BodyChanged(Rigidbody& body);
   // The matrix changed (pairs are filtered every step, so nothing to do yet).
@@ -72,6 +70,7 @@ class PhysicsWorld3D final : public SceneSystem {
   struct Impl;
 
  private:
+  struct ContactSide;
   friend struct Impl;
   friend class Rigidbody;
   friend class Collider;

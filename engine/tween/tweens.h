@@ -41,7 +41,8 @@ Tween ScaleX(Transform& t, float to, float duration);
 Tween ScaleY(Transform& t, float to, float duration);
 Tween ScaleZ(Transform& t, float to, float duration);
 
-// Leaps along an arc of jumpPower height, numJumps times, ending at `to`.
+// Leaps along numJumps arcs of jumpPower height, ending at `to` (see JumpArc). The ease, or a curve, sets the pace
+// along the arcs: the leap keeps its shape whatever the ease.
 Tween Jump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration);
 Tween LocalJump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration);
 

@@ -398,3 +398,82 @@ TEST_F(Physics2DTest, StaticTriggerMovedOntoASleepingBodyIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, ManyPairsStartingInOneStepAreReportedOnceEachInIdOrder) {
+  auto& zone = GameObject::Create("zone");
+  auto& box = zone.AddComponent<BoxCollider2D>();
+  box.SetSize({40, 40});
+  box.SetIsTrigger(true);
+  zone.AddComponent<ContactLog2D>(log);
+  Lines expected;
+  for (int i = 0; i < 70; ++i) {
+    std::string name = "b" + std::to_string(i);
+    auto& b = Ball(name.c_str(), {static_cast<float>(i % 10) * 2 - 9, static_cast<float>(i / 10) * 2 - 7}, 0.4f);
+    b.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    expected.push_back("zone:%:" + name);
+  }
+  auto kinds = [&](const char* kind) {
+    Lines out;
+    for (std::string e : expected) out.push_back(e.replace(e.find('%'), 1, kind));
+    return out;
+  };
+  auto names = [](Lines l) {
+    for (std::string& s : l) s = s.substr(0, s.find('@'));
+    return l;
+  };
+  // All start in one step, all end in one, all start again.
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerEnter"));
+  zone.transform.SetPosition(Vector3(100, 0, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerExit"));
+  zone.transform.SetPosition(Vector3(0, 0, 0));
+  rt.RunFrames(3);
+  EXPECT_EQ(names(Take()), kinds("TriggerEnter"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, AListenerAddedToATouchingPairHearsItStayNotEnter) {
+  Ground();
+  auto& ball = Ball("ball", {0, 1});
+  rt.RunFrames(30);  // resting, with nobody in the world listening
+  ball.AddComponent<ContactLog2D>(log, true);
+  rt.RunFrames(3);
+  Lines got = Take();
+  EXPECT_EQ(With(got, "Enter").size(), 0u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "ball:CollisionStay:ground").size(), 3u) << ::testing::PrintToString(got);
+  // Lifted off and dropped again: it leaves, then lands anew.
+  ball.transform.SetPosition(Vector3(0, 3, 0));
+  rt.RunFrames(60);
+  got = With(Take(), "Collision");
+  std::erase_if(got, [](const std::string& s) { return s.find("Stay") != std::string::npos; });
+  ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+  EXPECT_EQ(got[0].rfind("ball:CollisionExit:ground@", 0), 0u);
+  EXPECT_EQ(got[1].rfind("ball:CollisionEnter:ground@", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Physics2DTest, GroundTurnedTriggerUnderARestingBallEndsTheCollisionAndStartsTheTrigger) {
+  auto& ground = Ground();
+  auto& ball = Ball("ball", {0, 1});
+  ball.AddComponent<ContactLog2D>(log);
+  rt.RunFrames(30);
+  EXPECT_EQ(Take().size(), 1u);  // landed
+  ground.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+  rt.RunFrames(60);
+  Lines got = Take();
+  ASSERT_EQ(got.size(), 3u) << ::testing::PrintToString(got);
+  EXPECT_EQ(got[0].rfind("ball:CollisionExit:ground@", 0), 0u);
+  EXPECT_EQ(got[1].rfind("ball:TriggerEnter:ground@", 0), 0u);
+  EXPECT_EQ(got[2].rfind("ball:TriggerExit:ground@", 0), 0u);  // fell through
+}
+
+}  // namespace

@@ -430,3 +430,26 @@ TEST_F(Physics3DTest, KinematicBodyHoldsStillAndTakesItsVelocityWhenReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Physics3DTest, AListenerAddedToATouchingPairHearsItStayNotEnter) {
+  Ground();
+  auto& ball = Ball("ball", {0, 0.5f, 0});
+  rt.RunFrames(30);  // resting, with nobody in the world listening
+  ball.AddComponent<ContactLog3D>(log, true);
+  rt.RunFrames(3);
+  Lines got = Take();
+  EXPECT_EQ(With(got, "Enter").size(), 0u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "ball:CollisionStay:ground").size(), 3u) << ::testing::PrintToString(got);
+  // Lifted off and dropped again: it leaves, then lands anew.
+  ball.transform.SetPosition(Vector3(0, 3, 0));
+  rt.RunFrames(60);
+  got = With(Take(), "Collision");
+  std::erase_if(got, [](const std::string& s) { return s.find("Stay") != std::string::npos; });
+  ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+  EXPECT_EQ(got[0].rfind("ball:CollisionExit:ground@", 0), 0u);
+  EXPECT_EQ(got[1].rfind("ball:CollisionEnter:ground@", 0), 0u);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/math/mathf.h"
+#include "engine/tween/jump_arc.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine::detail {
@@ -91,11 +92,8 @@ bool JumpTween::Startup() {
 }
 
 void JumpTween::Render(double position, int) {
-  const float raw = duration > 0 ? static_cast<float>(std::clamp(position / duration, 0.0, 1.0)) : 1.0f;
-  Vector3 p = Vector3::LerpUnclamped(start_, end, EasedProgress(position));
-  const float leaps = raw * static_cast<float>(std::max(1, jumps));
-  const float f = leaps - std::floor(leaps);
-  p.y += power * 4 * f * (1 - f);
+  // The ease moves the leap along its arcs, so a curve never bends the arcs themselves.
+  const Vector3 p = JumpArc{start_, end, power, jumps}.At(EasedProgress(position));
   if (local)
     transform->SetLocalPosition(p);
   else
