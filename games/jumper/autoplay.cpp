@@ -8,7 +8,6 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "engine/render/camera.h"
 #include "games/jumper/scene_names.h"
 #include "games/jumper/scene_values.h"
 
@@ -19,7 +18,7 @@ namespace names = jumper_names;
 
 // The steering's design: a full tilt (1 g) moves the player 10 units/s.
 constexpr float kTiltSpeed = 10;
-// Design bounce: the platform's top lies half its thickness above its centre.
+// A platform's top lies half its thickness above its centre.
 constexpr float kTopAbove = v::kPlatformThickness / 2;
 // How far from a platform's centre the player still lands on it, with room for a late correction.
 constexpr float kLandingReach = v::kPlatformWidth / 2 + v::kPlayerHalfWidth - 0.6f;
@@ -29,35 +28,17 @@ constexpr float kApexClearance = 0.4f;
 constexpr float kEnemyMargin = 0.6f;
 // Rising this fast right after falling is a bounce: what came before it is another flight.
 constexpr float kBounceJump = 20;
-// The trajectory is checked at these steps, up to the landing.
+// The flight is checked at these steps, up to the landing.
 constexpr float kPathStep = 0.03f;
 constexpr float kLongestLook = 3;
 // The shot leaves the shoot point toward a point 60 local units above it, at the tap's place across the aim range.
 constexpr float kShotRise = 60 + v::kShootPointY;
+// A tap presses in one frame and lifts in the next.
+constexpr double kTapSeconds = 0.1;
 // Shots only at enemies this far above, where the aim is steady.
 constexpr float kShootAbove = 4;
-
-bool Is(const engine::GameObject& go, const char* name) { return go.name == name; }
-
-bool IsBouncing(const engine::GameObject& go) {
-  return Is(go, names::kPlatform) || Is(go, names::kPlatformFade) || Is(go, names::kBonusPlatform) ||
-         Is(go, names::kStartPlatform);
-}
-
-bool EnemySize(const engine::GameObject& go, float& halfWidth, float& halfHeight) {
-  if (Is(go, names::kEnemyShip)) {
-    halfWidth = v::kShipWidth / 2;
-    halfHeight = v::kShipHeight / 2;
-  } else if (Is(go, names::kEnemySpike)) {
-    halfWidth = v::kSpikeWidth / 2;
-    halfHeight = v::kSpikeHeight / 2;
-  } else if (Is(go, names::kEnemyHole)) {
-    halfWidth = halfHeight = v::kHoleSize / 2;
-  } else {
-    return false;
-  }
-  return true;
-}
+// Platforms whose tops are this close count as one height when choosing.
+constexpr float kSameHeight = 0.5f;
 
 // Time for the feet, now at `feet` moving at vy, to come down to `top` (negative when they never get there).
 float TimeDownTo(float feet, float vy, float top) {
@@ -75,12 +56,13 @@ void AttachJumperAutoplay(engine::Scene& scene, AutoplayMode mode) {
 }
 
 bool JumperAutoplay::Resolve() {
-  if (player_ && holder_ && panelEnd_) return true;
+  if (player_ && holder_ && panelEnd_ && camera_) return true;
   // Looked up once by name; afterwards only what shows is read.
   if (!player_)
     if (engine::GameObject* p = engine::GameObject::Find(names::kPlayer)) player_ = &p->transform;
   if (!holder_)
     if (engine::GameObject* h = engine::GameObject::Find(names::kHolder)) holder_ = &h->transform;
+  if (!camera_) camera_ = engine::Camera::main();
   if (!panelEnd_)
     if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
       auto child = [&](const char* name) -> engine::GameObject* {
@@ -94,7 +76,7 @@ bool JumperAutoplay::Resolve() {
       if (engine::GameObject* s = child(names::kShootNumberText)) shots_ = s->GetComponent<engine::Text>();
       panelEnd_ = child(names::kPanelEnd);
     }
-  return player_ && holder_ && panelEnd_;
+  return player_ && holder_ && panelEnd_ && camera_;
 }
 
 bool JumperAutoplay::Shows(const engine::Ref<engine::GameObject>& panel) const {
@@ -109,18 +91,79 @@ int32_t JumperAutoplay::LabelValue(const engine::Ref<engine::Text>& label, int32
   return result.ec == std::errc() ? value : otherwise;
 }
 
-bool JumperAutoplay::Visible(engine::Vector3 at) const {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  const engine::Vector3 seen = camera->WorldToViewportPoint(at);
-  return seen.x >= -0.05f && seen.x <= 1.05f && seen.y >= -0.05f && seen.y <= 1.05f;
+// What an object of the level is, by the name it is drawn under, with its size; false for what a falling player
+// passes by (breaking platforms, pickups).
+bool JumperAutoplay::Classify(const std::string& name, Seen& s) {
+  s.halfWidth = v::kPlatformWidth / 2;
+  s.halfHeight = v::kPlatformThickness / 2;
+  if (name == names::kPlatform || name == names::kBonusPlatform || name == names::kStartPlatform) {
+    s.kind = Kind::Landing;
+  } else if (name == names::kPlatformFade) {
+    s.kind = Kind::Fading;
+  } else if (name == names::kEnemyShip) {
+    s.kind = Kind::Enemy;
+    s.halfWidth = v::kShipWidth / 2;
+    s.halfHeight = v::kShipHeight / 2;
+  } else if (name == names::kEnemySpike) {
+    s.kind = Kind::Enemy;
+    s.halfWidth = v::kSpikeWidth / 2;
+    s.halfHeight = v::kSpikeHeight / 2;
+  } else if (name == names::kEnemyHole) {
+    s.kind = Kind::Enemy;
+    s.halfWidth = s.halfHeight = v::kHoleSize / 2;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void JumperAutoplay::LookAtLevel() {
+  levelCount_ = 0;
+  const engine::Vector3 low = camera_->ViewportToWorldPoint({0, 0, v::kLevelZ});
+  const engine::Vector3 high = camera_->ViewportToWorldPoint({1, 1, v::kLevelZ});
+  for (engine::Transform* child : holder_->Children()) {
+    const engine::GameObject& go = child->gameObject;
+    if (!go.ActiveInHierarchy() || levelCount_ >= kMaxSeen) continue;
+    const engine::Vector3 at = child->Position();
+    if (at.x < low.x - 2 || at.x > high.x + 2 || at.y < low.y - 2 || at.y > high.y + 2) continue;
+    Seen& s = level_[levelCount_];
+    if (!Classify(go.name, s)) continue;
+    s.object = &go;
+    s.at = at;
+    ++levelCount_;
+  }
+}
+
+void JumperAutoplay::TrackFlight(engine::Vector3 p, double now) {
+  // Only frames in which the player moved count: between physics steps it stands still on screen.
+  if (seen_ > 0 && heights_[kHistory - 1] == p.y) return;
+  std::copy(heights_ + 1, heights_ + kHistory, heights_);
+  std::copy(times_ + 1, times_ + kHistory, times_);
+  heights_[kHistory - 1] = p.y;
+  times_[kHistory - 1] = now;
+  seen_ = std::min(seen_ + 1, kHistory);
+  if (seen_ < 2) return;
+  const float dt = static_cast<float>(times_[kHistory - 1] - times_[kHistory - 2]);
+  const float step = dt > 0 ? (heights_[kHistory - 1] - heights_[kHistory - 2]) / dt : 0;
+  // Falling, then rising fast: a bounce (a rise that only looks uneven between physics steps is not one).
+  if (lastStep_ <= 0 && step > kBounceJump) {
+    seen_ = 2;
+    // A fading platform under the bounce goes soon after: another one is aimed at next.
+    const float feet = heights_[kHistory - 2] - v::kPlayerHalfHeight;
+    for (int i = 0; i < levelCount_; ++i) {
+      const Seen& s = level_[i];
+      if (s.kind == Kind::Fading && std::fabs(s.at.x - p.x) < s.halfWidth + v::kPlayerHalfWidth &&
+          std::fabs(s.at.y + kTopAbove - feet) < 1.5f)
+        usedFade_ = s.object;
+    }
+  }
+  lastStep_ = step;
 }
 
 float JumperAutoplay::VerticalSpeed() const {
-  // A least-squares fit of the flight with the design's gravity over the frames since the last bounce.
   if (seen_ < 2) return 0;
-  double tMean = 0, zMean = 0;
   const double g = v::kGravity;
+  double tMean = 0, zMean = 0;
   for (int i = kHistory - seen_; i < kHistory; ++i) {
     tMean += times_[i];
     zMean += heights_[i] + 0.5 * g * times_[i] * times_[i];
@@ -137,26 +180,15 @@ float JumperAutoplay::VerticalSpeed() const {
   return static_cast<float>(cov / var - g * times_[kHistory - 1]);
 }
 
-void JumperAutoplay::CollectEnemies() {
-  enemyCount_ = 0;
-  for (engine::Transform* child : holder_->Children()) {
-    const engine::GameObject& go = child->gameObject;
-    Seen e;
-    if (!go.ActiveInHierarchy() || !EnemySize(go, e.halfWidth, e.halfHeight)) continue;
-    e.at = child->Position();
-    if (!Visible(e.at) || enemyCount_ >= kMaxEnemies) continue;
-    enemies_[enemyCount_++] = e;
-  }
-}
-
 bool JumperAutoplay::PathIsSafe(engine::Vector3 from, float vy, float targetX, float landTime) const {
   const float dx = targetX - from.x;
   const float end = std::min(landTime, kLongestLook);
-  for (float t = 0; t <= end + kPathStep; t += kPathStep) {
-    const float x = from.x + engine::Mathf::Sign(dx) * std::min(std::fabs(dx), kTiltSpeed * t);
-    const float y = from.y + vy * t - 0.5f * v::kGravity * t * t;
-    for (int i = 0; i < enemyCount_; ++i) {
-      const Seen& e = enemies_[i];
+  for (int i = 0; i < levelCount_; ++i) {
+    const Seen& e = level_[i];
+    if (e.kind != Kind::Enemy) continue;
+    for (float t = 0; t <= end + kPathStep; t += kPathStep) {
+      const float x = from.x + engine::Mathf::Sign(dx) * std::min(std::fabs(dx), kTiltSpeed * t);
+      const float y = from.y + vy * t - 0.5f * v::kGravity * t * t;
       if (std::fabs(x - e.at.x) < e.halfWidth + v::kPlayerHalfWidth + kEnemyMargin &&
           std::fabs(y - e.at.y) < e.halfHeight + v::kPlayerHalfHeight + kEnemyMargin)
         return false;
@@ -165,49 +197,43 @@ bool JumperAutoplay::PathIsSafe(engine::Vector3 from, float vy, float targetX, f
   return true;
 }
 
-float JumperAutoplay::ChooseTargetX(engine::Vector3 p, float vy) {
+void JumperAutoplay::SteerToLanding(engine::Vector3 p, float vy) {
   const float feet = p.y - v::kPlayerHalfHeight;
   const float apexFeet = vy > 0 ? feet + vy * vy / (2 * v::kGravity) : feet;
-  float bestX = p.x, bestTop = -engine::Mathf::Infinity, bestDx = engine::Mathf::Infinity, bestTime = 0;
-  bool found = false;
-  for (engine::Transform* child : holder_->Children()) {
-    engine::GameObject& go = child->gameObject;
-    if (!go.ActiveInHierarchy() || !IsBouncing(go) || (usedFade_ && usedFade_.Get() == &go)) continue;
-    const engine::Vector3 at = child->Position();
-    if (!Visible(at)) continue;
-    const float top = at.y + kTopAbove;
-    if (top > apexFeet - kApexClearance) continue;
-    if (vy <= 0 && top > feet - 0.05f) continue;
+  struct Landing {
+    float top, x, dx, time;
+  };
+  Landing landings[kMaxSeen];
+  int count = 0;
+  for (int i = 0; i < levelCount_; ++i) {
+    const Seen& s = level_[i];
+    if (s.kind == Kind::Enemy || s.object == usedFade_) continue;
+    const float top = s.at.y + kTopAbove;
+    if (top > apexFeet - kApexClearance || (vy <= 0 && top > feet - 0.05f)) continue;
     const float t = TimeDownTo(feet, vy, top);
-    if (t < 0) continue;
-    const float dx = std::fabs(at.x - p.x);
-    if (dx > kTiltSpeed * t + kLandingReach) continue;
-    if (!PathIsSafe(p, vy, at.x, t)) continue;
-    // The highest landing climbs fastest; among equals, the nearest.
-    if (top > bestTop + 0.5f || (std::fabs(top - bestTop) <= 0.5f && dx < bestDx)) {
-      bestTop = top;
-      bestDx = dx;
-      bestX = at.x;
-      bestTime = t;
-      found = true;
-    }
+    const float dx = std::fabs(s.at.x - p.x);
+    if (t < 0 || dx > kTiltSpeed * t + kLandingReach) continue;
+    landings[count++] = {top, s.at.x, dx, t};
   }
-  if (found) {
-    Tilt((bestX - p.x) / std::max(bestTime - 0.05f, 0.05f));
-    return bestX;
+  // The highest landing climbs fastest; among those at one height, the nearest.
+  std::sort(landings, landings + count, [](const Landing& a, const Landing& b) {
+    if (std::fabs(a.top - b.top) > kSameHeight) return a.top > b.top;
+    return a.dx < b.dx;
+  });
+  for (int i = 0; i < count; ++i) {
+    const Landing& l = landings[i];
+    if (!PathIsSafe(p, vy, l.x, l.time)) continue;
+    Tilt((l.x - p.x) / std::max(l.time - 0.05f, 0.05f));
+    return;
   }
   // Nothing to land on safely: keep clear of the enemies, as near as possible to where the player is.
-  float escape = p.x;
-  float escapeDist = engine::Mathf::Infinity;
+  float escape = p.x, escapeDist = engine::Mathf::Infinity;
   for (float x = -v::kWrapReentryX; x <= v::kWrapReentryX; x += 0.5f) {
-    if (!PathIsSafe(p, vy, x, kLongestLook)) continue;
-    if (std::fabs(x - p.x) < escapeDist) {
-      escapeDist = std::fabs(x - p.x);
-      escape = x;
-    }
+    if (std::fabs(x - p.x) >= escapeDist || !PathIsSafe(p, vy, x, kLongestLook)) continue;
+    escapeDist = std::fabs(x - p.x);
+    escape = x;
   }
   Tilt((escape - p.x) * 4);
-  return escape;
 }
 
 float JumperAutoplay::ClearColumnX(engine::Vector3 p) const {
@@ -220,33 +246,29 @@ float JumperAutoplay::ClearColumnX(engine::Vector3 p) const {
 void JumperAutoplay::MaybeShoot(engine::Vector3 p) {
   if (LabelValue(shots_, 0) <= 0 || !Shows(panelPower_)) return;
   auto& input = engine::Input::Current();
-  if (input.HasPendingInput() || input.GetMouseButton(0)) return;
   const double now = engine::Rt().time.RealtimeSinceStartup();
+  // One tap at a time: the last one has pressed and lifted.
+  if (input.GetMouseButton(0) || now - aimedSince_ < kTapSeconds) return;
   const engine::Vector3 from = p + engine::Vector3{0, v::kShootPointY, 0};
-  engine::GameObject* nearest = nullptr;
+  const Seen* nearest = nullptr;
   float nearestDist = engine::Mathf::Infinity;
-  for (engine::Transform* child : holder_->Children()) {
-    engine::GameObject& go = child->gameObject;
-    float w, h;
-    if (!go.ActiveInHierarchy() || !EnemySize(go, w, h)) continue;
-    const engine::Vector3 at = child->Position();
-    if (!Visible(at) || at.y < from.y + kShootAbove) continue;
-    if (aimedAt_.Get() == &go && now - aimedSince_ < reaimSeconds) continue;
-    const float localX = kShotRise * (at.x - from.x) / (at.y - from.y);
-    if (std::fabs(localX) > v::kAimHalfRange) continue;
-    const float d = engine::Vector3::Distance(at, from);
+  for (int i = 0; i < levelCount_; ++i) {
+    const Seen& e = level_[i];
+    if (e.kind != Kind::Enemy || e.at.y < from.y + kShootAbove) continue;
+    if (aimedAt_.Get() == e.object && now - aimedSince_ < reaimSeconds) continue;
+    if (std::fabs(kShotRise * (e.at.x - from.x) / (e.at.y - from.y)) > v::kAimHalfRange) continue;
+    const float d = engine::Vector3::Distance(e.at, from);
     if (d < nearestDist) {
       nearestDist = d;
-      nearest = &go;
+      nearest = &e;
     }
   }
   if (!nearest) return;
-  const engine::Vector3 at = nearest->transform.Position();
-  const float localX = kShotRise * (at.x - from.x) / (at.y - from.y);
+  const float localX = kShotRise * (nearest->at.x - from.x) / (nearest->at.y - from.y);
   const float share = (localX + v::kAimHalfRange) / (2 * v::kAimHalfRange);
   const engine::Screen& screen = engine::Rt().screen;
   input.InjectTap({share * static_cast<float>(screen.width), 0.5f * static_cast<float>(screen.height)});
-  aimedAt_ = nearest;
+  aimedAt_ = const_cast<engine::GameObject*>(nearest->object);
   aimedSince_ = now;
   ++shotsTapped;
 }
@@ -257,44 +279,19 @@ void JumperAutoplay::Tilt(float desiredSpeed) {
 
 void JumperAutoplay::Update() {
   if (!Resolve()) return;
-  const double now = engine::Rt().time.RealtimeSinceStartup();
   const engine::Vector3 p = player_->Position();
-
-  // The flight so far: heights by time, restarted at each bounce.
-  if (seen_ == 0 || heights_[kHistory - 1] != p.y) {
-    std::copy(heights_ + 1, heights_ + kHistory, heights_);
-    std::copy(times_ + 1, times_ + kHistory, times_);
-    heights_[kHistory - 1] = p.y;
-    times_[kHistory - 1] = now;
-    seen_ = std::min(seen_ + 1, kHistory);
-    if (seen_ >= 2) {
-      const float dt = static_cast<float>(times_[kHistory - 1] - times_[kHistory - 2]);
-      const float step = dt > 0 ? (heights_[kHistory - 1] - heights_[kHistory - 2]) / dt : 0;
-      // Falling, then rising fast: a bounce (a rise that only looks uneven between physics steps is not one).
-      if (lastStep_ <= 0 && step > kBounceJump) {
-        seen_ = 2;
-        // A fading platform under the bounce breaks soon after: another one is aimed at next.
-        for (engine::Transform* child : holder_->Children())
-          if (Is(child->gameObject, names::kPlatformFade) &&
-              std::fabs(child->Position().x - p.x) < v::kPlatformWidth / 2 + v::kPlayerHalfWidth &&
-              std::fabs(child->Position().y + kTopAbove - (heights_[kHistory - 2] - v::kPlayerHalfHeight)) < 1.5f)
-            usedFade_ = &child->gameObject;
-      }
-      lastStep_ = step;
-    }
-  }
-  const float vy = VerticalSpeed();
-
+  LookAtLevel();
+  TrackFlight(p, engine::Rt().time.RealtimeSinceStartup());
   if (Shows(panelEnd_) || (!Shows(parentGame_) && !Shows(panelTuto_))) {
     Tilt(0);
     return;
   }
-  CollectEnemies();
+  const float vy = VerticalSpeed();
   const bool playing = Shows(parentGame_) && !Shows(panelTuto_);
   if (stopAtScore >= 0 && playing && LabelValue(score_, 0) >= stopAtScore) {
     Tilt((ClearColumnX(p) - p.x) * 4);
     return;
   }
-  ChooseTargetX(p, vy);
+  SteerToLanding(p, vy);
   if (mode == AutoplayMode::Power && playing) MaybeShoot(p);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "bridge/game_catalog.h"
 #include "engine/core/component.h"
@@ -8,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 
 // Plays the jumper by tilting the device, and by tapping for shots, from what the screen shows: the player and
@@ -28,26 +30,32 @@ class JumperAutoplay : public engine::MonoBehaviour {
   void Update() override;
 
  private:
+  enum class Kind { Landing, Fading, Enemy };
   struct Seen {
+    const engine::GameObject* object;
+    Kind kind;
     engine::Vector3 at;
     float halfWidth, halfHeight;
   };
+  static bool Classify(const std::string& name, Seen& s);
   bool Resolve();
   bool Shows(const engine::Ref<engine::GameObject>& panel) const;
   int32_t LabelValue(const engine::Ref<engine::Text>& label, int32_t otherwise) const;
-  bool Visible(engine::Vector3 at) const;
-  // The player's speed as seen, corrected for the fall during the frames it was measured over.
+  // What of the level shows on screen this frame.
+  void LookAtLevel();
+  void TrackFlight(engine::Vector3 p, double now);
+  // The player's speed as seen, fitted with the design's gravity over the frames since the last bounce.
   float VerticalSpeed() const;
-  // Where the player's centre is `t` seconds on, steering at full tilt toward x.
+  // Whether the flight from here, steering at full tilt toward targetX, keeps clear of every enemy on screen.
   bool PathIsSafe(engine::Vector3 from, float vy, float targetX, float landTime) const;
-  float ChooseTargetX(engine::Vector3 p, float vy);
+  void SteerToLanding(engine::Vector3 p, float vy);
   float ClearColumnX(engine::Vector3 p) const;
   void MaybeShoot(engine::Vector3 p);
   void Tilt(float desiredSpeed);
-  void CollectEnemies();
 
   engine::Ref<engine::Transform> player_;
   engine::Ref<engine::Transform> holder_;
+  engine::Ref<engine::Camera> camera_;
   engine::Ref<engine::GameObject> parentGame_, panelTuto_, panelEnd_, panelPower_;
   engine::Ref<engine::Text> score_, shots_;
   // The player's height over the last frames, newest last.
@@ -55,15 +63,14 @@ class JumperAutoplay : public engine::MonoBehaviour {
   float heights_[kHistory] = {};
   double times_[kHistory] = {};
   int seen_ = 0;
-  // Enemies on screen this frame.
-  static constexpr int kMaxEnemies = 16;
-  Seen enemies_[kMaxEnemies] = {};
-  int enemyCount_ = 0;
+  float lastStep_ = 0;
+  static constexpr int kMaxSeen = 96;
+  Seen level_[kMaxSeen] = {};
+  int levelCount_ = 0;
   // The fading platform last bounced on goes soon after: it is not aimed at again.
-  engine::Ref<engine::GameObject> usedFade_;
+  const engine::GameObject* usedFade_ = nullptr;
   engine::Ref<engine::GameObject> aimedAt_;
   double aimedSince_ = -1;
-  float lastStep_ = 0;
 };
 
 // Adds the autoplay to a freshly loaded jumper scene (nothing for Off).

@@ -341,12 +341,15 @@ PlayerParts BuildPlayer(Scene& scene) {
 
   GameObject& feet = Child(root, "Feet");
   feet.tag = n::kFirstTriggerTag;
+  feet.layer = n::kPlayerPartsLayer;
   auto& feetBox = AddBox(feet, {1.2f, 0.8f}, true, {0, -v::kPlayerHalfHeight + 0.4f});
   GameObject& bodyTrigger = Child(root, "Body");
   bodyTrigger.tag = n::kSecondTriggerTag;
+  bodyTrigger.layer = n::kPlayerPartsLayer;
   auto& bodyBox = AddBox(bodyTrigger, {1.4f, 1.8f}, true, {0, 0.3f});
   GameObject& sensor = Child(root, "SpawnSensor", {0, v::kSensorAhead / 2, 0});
   sensor.tag = n::kSpawnTriggerTag;
+  sensor.layer = n::kSensorLayer;
   AddBox(sensor, {v::kSensorWidth, v::kSensorAhead}, true);
 
   auto& animator = root.AddComponent<Animator>();
@@ -394,9 +397,13 @@ Text& Label(GameObject& parent, const char* name, const char* text) {
 }  // namespace
 
 void BuildJumperScene(Scene& scene) {
-  // Broken halves touch nothing the game cares about: neither the player nor the level nor each other.
-  Physics2D::IgnoreLayerCollision(n::kDebrisLayer, 0);
-  Physics2D::IgnoreLayerCollision(n::kDebrisLayer, n::kDebrisLayer);
+  // Broken halves touch nothing. The spawn sensor spans a screen and more of the level: it meets the markers alone,
+  // not every platform it covers. The remover leaves the player's feet and body triggers alone.
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    Physics2D::IgnoreLayerCollision(n::kDebrisLayer, layer);
+    if (layer != n::kMarkerLayer) Physics2D::IgnoreLayerCollision(n::kSensorLayer, layer);
+  }
+  Physics2D::IgnoreLayerCollision(n::kPlayerPartsLayer, n::kRemoverLayer);
 
   // Controllers.
   GameObject::Create(scene, "GameController").AddComponent<JumpGameController>();
@@ -422,6 +429,7 @@ void BuildJumperScene(Scene& scene) {
   auto& lerp = cameraObj.AddComponent<JumpLerpCameraToPos>();
   ui.lerpCam = &lerp;
   GameObject& remover = Child(cameraObj, "PlatformRemover", {0, v::kRemoverTop - v::kRemoverHeight / 2, v::kLevelZ});
+  remover.layer = n::kRemoverLayer;
   AddSensorBody(remover);
   AddBox(remover, {4 * v::kWrapInnerX, v::kRemoverHeight}, true);
   remover.AddComponent<JumpCheckingPlatformRemover>();
@@ -442,6 +450,7 @@ void BuildJumperScene(Scene& scene) {
   spawn.EnemieHole = HoleTemplate(pictures);
   spawn.EnemyDeadParticle = Effect("EnemyDeadParticle", 0.5f, true);
   spawn.goSpawning = MakePrefab(n::kMarker, [](GameObject& root) {
+    root.layer = n::kMarkerLayer;
     // Taller than the sensor moves in a physics step on the spaceship's climb.
     AddBox(root, {2, 4}, true);
     root.AddComponent<JumpCheckingToAddPlatform>();
@@ -461,7 +470,7 @@ void BuildJumperScene(Scene& scene) {
   wrap.Player = player.jump;
   wrap.startXLeft = -v::kWrapReentryX;
   wrap.startXRight = v::kWrapReentryX;
-  for (float side : {-1.0f, 1.0f}) AddBox(sides, {2, 4 * v::kCameraHalfHeight}, true, {side * (v::kWrapInnerX + 1), 0});
+  for (float side : {-1.0f, 1.0f}) AddBox(sides, {2, v::kWrapHeight}, true, {side * (v::kWrapInnerX + 1), 0});
 
   // The shot power: the companion ship and the shots.
   GameObject& ship = GameObject::Create(scene, n::kCompanionShip);

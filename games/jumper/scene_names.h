@@ -40,6 +40,11 @@ inline constexpr const char* kBrokenPlatformTag = "BrokenPlateform";
 inline constexpr const char* kTargetTag = "Target";
 inline constexpr const char* kPipeTag = "Pipe";
 
-// The halves of a broken platform fall on a layer of their own that touches nothing.
+// Layers of the jumper's own: the halves of a broken platform fall on one that touches nothing; the spawn sensor
+// meets only the step markers; the remover passes over the player's own triggers.
 inline constexpr int kDebrisLayer = 25;
+inline constexpr int kSensorLayer = 26;
+inline constexpr int kMarkerLayer = 27;
+inline constexpr int kPlayerPartsLayer = 28;
+inline constexpr int kRemoverLayer = 29;
 }  // namespace jumper_names

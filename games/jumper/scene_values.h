@@ -65,9 +65,10 @@ inline constexpr float kSlideSpeedFirst = 0.5f;
 inline constexpr float kSlideSpeedLate = 1.5f;
 inline constexpr float kSlideSpeedLateStep = 40;
 
-// Screen wrap: side triggers from |x| = 10 outward, past every object of the level; the player re-enters at
-// |x| = 8.9, clear of both triggers.
+// Screen wrap: side triggers from |x| = 10 outward, past every object of the level, a little taller than the player
+// whose height they follow; the player re-enters at |x| = 8.9, clear of both triggers.
 inline constexpr float kWrapInnerX = 10;
+inline constexpr float kWrapHeight = 6;
 inline constexpr float kWrapReentryX = 8.9f;
 
 // The spawn sensor reaches 45 above the player: the view's top is at most 38 above it (the camera's 5 and its half
@@ -76,10 +77,11 @@ inline constexpr float kWrapReentryX = 8.9f;
 // markers at x = 0 from anywhere between the wrap triggers.
 inline constexpr float kSensorAhead = 45;
 inline constexpr float kSensorWidth = 26;
-// The remover hangs below the camera, under the death line (three half heights below the centre), so it only
-// takes what can no longer be landed on and never the living player.
-inline constexpr float kRemoverTop = -(3 * kCameraHalfHeight + 5);
-inline constexpr float kRemoverHeight = 40;
+// The remover hangs just below the view and takes what falls out of it: a player below the view has nothing left to
+// land on and falls to the death line. Its layer passes over the player's own triggers. 20 tall, more than the
+// camera climbs in a physics step even on a ride.
+inline constexpr float kRemoverTop = -(kCameraHalfHeight + 2);
+inline constexpr float kRemoverHeight = 20;
 
 // Shots: the shot holder is scaled 20 times, so a shot flies 60 units/s toward a point 1,200 units up, well past the
 // level ahead of the player; the aim range spans 60 local units either side, up to 45 degrees off vertical.
