@@ -347,10 +347,6 @@ PlayerParts BuildPlayer(Scene& scene) {
   bodyTrigger.tag = n::kSecondTriggerTag;
   bodyTrigger.layer = n::kPlayerPartsLayer;
   auto& bodyBox = AddBox(bodyTrigger, {1.4f, 1.8f}, true, {0, 0.3f});
-  GameObject& sensor = Child(root, "SpawnSensor", {0, v::kSensorAhead / 2, 0});
-  sensor.tag = n::kSpawnTriggerTag;
-  sensor.layer = n::kSensorLayer;
-  AddBox(sensor, {v::kSensorWidth, v::kSensorAhead}, true);
 
   auto& animator = root.AddComponent<Animator>();
   animator.SetController(PlayerAnimator());
@@ -428,11 +424,16 @@ void BuildJumperScene(Scene& scene) {
   camera.orthographicSize = v::kCameraHalfHeight;
   auto& lerp = cameraObj.AddComponent<JumpLerpCameraToPos>();
   ui.lerpCam = &lerp;
-  GameObject& remover = Child(cameraObj, "PlatformRemover", {0, v::kRemoverTop - v::kRemoverHeight / 2, v::kLevelZ});
+  GameObject& cameraBody = Child(cameraObj, "CameraBody", {0, 0, v::kLevelZ});
+  AddSensorBody(cameraBody);
+  GameObject& remover = Child(cameraBody, "PlatformRemover", {0, v::kRemoverTop - v::kRemoverHeight / 2, 0});
   remover.layer = n::kRemoverLayer;
-  AddSensorBody(remover);
   AddBox(remover, {4 * v::kWrapInnerX, v::kRemoverHeight}, true);
   remover.AddComponent<JumpCheckingPlatformRemover>();
+  GameObject& sensor = Child(cameraBody, "SpawnSensor", {0, v::kSensorTop / 2, 0});
+  sensor.tag = n::kSpawnTriggerTag;
+  sensor.layer = n::kSensorLayer;
+  AddBox(sensor, {v::kSensorWidth, v::kSensorTop}, true);
 
   // The level.
   Pictures pictures;

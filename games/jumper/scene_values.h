@@ -71,12 +71,12 @@ inline constexpr float kWrapInnerX = 10;
 inline constexpr float kWrapHeight = 6;
 inline constexpr float kWrapReentryX = 8.9f;
 
-// The spawn sensor reaches 45 above the player: the view's top is at most 38 above it (the camera's 5 and its half
-// height of 33), so the level is always built past the top of the screen. It spans from the player up, so the
-// markers of the two steps built at the start, already below its top, are met too. 26 wide, it meets the
-// markers at x = 0 from anywhere between the wrap triggers.
-inline constexpr float kSensorAhead = 45;
-inline constexpr float kSensorWidth = 26;
+// The spawn sensor and the remover travel with the camera, on one body.
+// The sensor reaches 40 above the camera's centre, past the view's top (33 above it), so the level is always built
+// beyond the top of the screen; it reaches down to the centre, so the markers of the two steps built at the start,
+// already below its top, are met too. Markers sit at x = 0, so it is narrow.
+inline constexpr float kSensorTop = 40;
+inline constexpr float kSensorWidth = 4;
 // The remover hangs just below the view and takes what falls out of it: a player below the view has nothing left to
 // land on and falls to the death line. Its layer passes over the player's own triggers. 20 tall, more than the
 // camera climbs in a physics step even on a ride.

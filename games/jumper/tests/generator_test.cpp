@@ -150,8 +150,9 @@ TEST_F(JumperMatch, AlternatingStepsBreakOnTheModuloAndFollowAnEnemyWithAStillPl
   const size_t from = s.lObjects.size();
   s.currentSpawn = 3;
   s.GenerateSpawnAlternateBrokenPlatform(4);
+  const size_t to = s.lObjects.size();
   RunUntil([] { return false; }, 2.1);
-  for (size_t i = from; i < s.lObjects.size(); ++i) {
+  for (size_t i = from; i < to; ++i) {
     auto* moving = s.lObjects[i] ? s.lObjects[i]->GetComponent<JumpMovingHorizontal>() : nullptr;
     ASSERT_NE(moving, nullptr);
     EXPECT_TRUE(moving->isMovingHorizontal);
@@ -238,7 +239,7 @@ TEST_F(JumperMatch, AMarkerBuildsTheNextStepOnceAndOnlyForTheSensor) {
   engine::GameObject& marker = engine::Instantiate(s.goSpawning, {0, -500, 15}, engine::Quaternion::identity());
   auto& check = *marker.GetComponent<JumpCheckingToAddPlatform>();
   engine::Collider2D* sensor = nullptr;
-  for (auto* c : Player().GetComponentsInChildren<engine::Collider2D>())
+  for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
     if (c->CompareTag(names::kSpawnTriggerTag)) sensor = c;
   ASSERT_NE(sensor, nullptr);
   const int32_t steps = s.currentSpawn;
@@ -269,6 +270,8 @@ TEST_F(JumperMatch, GapsWidenToFourAndEveryStepEndsWithAMarkerAGapAboveItsTop) {
 // Objects that went leave the list when the next step is added, so an endless climb keeps it short.
 TEST_F(JumperMatch, TheListOfObjectsForgetsWhatWasDestroyed) {
   Launch();
+  // The markers under the camera's sensor at the start have built their steps.
+  rt.RunFrames(5);
   JumpSpawnController& s = Spawner();
   for (auto& o : s.lObjects) engine::Destroy(o.Get());
   rt.RunFrames(1);

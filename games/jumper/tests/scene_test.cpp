@@ -69,14 +69,14 @@ TEST_F(JumperMatch, TheSensorRunsAheadOfTheViewAndTheRemoverFollowsBelowIt) {
   StartPlay("training");
   Autoplay().stopAtScore = 120;
   engine::Collider2D* sensor = nullptr;
-  for (auto* c : Player().GetComponentsInChildren<engine::Collider2D>())
+  for (auto* c : engine::FindObjectsOfType<engine::Collider2D>())
     if (c->CompareTag(names::kSpawnTriggerTag)) sensor = c;
   ASSERT_NE(sensor, nullptr);
   bool ahead = true, levelAbove = true;
   ASSERT_TRUE(RunUntil([&] {
     const float viewTop = CameraRig().currentPosCam.y + v::kCameraHalfHeight;
     const engine::Vector3 at = sensor->transform.Position();
-    ahead = ahead && at.y + v::kSensorAhead / 2 > viewTop;
+    ahead = ahead && at.y + v::kSensorTop / 2 > viewTop;
     levelAbove = levelAbove && Spawner().heightY > viewTop;
     return Scores().score >= 120;
   }, 60));
