@@ -94,21 +94,22 @@ int32_t JumperAutoplay::LabelValue(const engine::Ref<engine::Text>& label, int32
 // What an object of the level is, by the name it is drawn under, with its size; false for what a falling player
 // passes by (breaking platforms, pickups).
 bool JumperAutoplay::Classify(const std::string& name, Seen& s) {
+  const std::string_view n = name;
   s.halfWidth = v::kPlatformWidth / 2;
   s.halfHeight = v::kPlatformThickness / 2;
-  if (name == names::kPlatform || name == names::kBonusPlatform || name == names::kStartPlatform) {
+  if (n == names::kPlatform || n == names::kBonusPlatform || n == names::kStartPlatform) {
     s.kind = Kind::Landing;
-  } else if (name == names::kPlatformFade) {
+  } else if (n == names::kPlatformFade) {
     s.kind = Kind::Fading;
-  } else if (name == names::kEnemyShip) {
+  } else if (n == names::kEnemyShip) {
     s.kind = Kind::Enemy;
     s.halfWidth = v::kShipWidth / 2;
     s.halfHeight = v::kShipHeight / 2;
-  } else if (name == names::kEnemySpike) {
+  } else if (n == names::kEnemySpike) {
     s.kind = Kind::Enemy;
     s.halfWidth = v::kSpikeWidth / 2;
     s.halfHeight = v::kSpikeHeight / 2;
-  } else if (name == names::kEnemyHole) {
+  } else if (n == names::kEnemyHole) {
     s.kind = Kind::Enemy;
     s.halfWidth = s.halfHeight = v::kHoleSize / 2;
   } else {
@@ -124,10 +125,10 @@ void JumperAutoplay::LookAtLevel() {
   for (engine::Transform* child : holder_->Children()) {
     const engine::GameObject& go = child->gameObject;
     if (!go.ActiveInHierarchy() || levelCount_ >= kMaxSeen) continue;
-    const engine::Vector3 at = child->Position();
-    if (at.x < low.x - 2 || at.x > high.x + 2 || at.y < low.y - 2 || at.y > high.y + 2) continue;
     Seen& s = level_[levelCount_];
     if (!Classify(go.name, s)) continue;
+    const engine::Vector3 at = child->Position();
+    if (at.x < low.x - 2 || at.x > high.x + 2 || at.y < low.y - 2 || at.y > high.y + 2) continue;
     s.object = &go;
     s.at = at;
     ++levelCount_;

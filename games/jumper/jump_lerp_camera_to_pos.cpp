@@ -40,7 +40,7 @@ float JumpLerpCameraToPos::DeathLineY() const {
 }
 
 void JumpLerpCameraToPos::FixedUpdate() {
-  const GenericGameController* game = GenericGameController::Instance();
+  const GenericGameController* game = game_.Get();
   JumpPlayerJump* p = player.Get();
   if (!game || !p) return;
   const GameState state = game->gameState;
@@ -52,7 +52,7 @@ void JumpLerpCameraToPos::FixedUpdate() {
       if (currentValueBelow < kRideLagMax) currentValueBelow += kRideLagStep;
       const float t = engine::Mathf::Clamp01(dt * speed * 0.5f);
       currentPosCam = {targetPosCam.x, targetPosCam.y - currentValueBelow * (1 - t), targetPosCam.z};
-      if (!tutorial) JumpScoreController::Instance()->UpdateScore(engine::Mathf::TruncToInt(currentPosCam.y));
+      if (!tutorial) scores_.Get()->UpdateScore(engine::Mathf::TruncToInt(currentPosCam.y));
       Place(currentPosCam);
       return;
     }
@@ -61,7 +61,7 @@ void JumpLerpCameraToPos::FixedUpdate() {
     currentPosCam = engine::Vector3::Lerp(currentPosCam, targetPosCam, t);
     Place(currentPosCam);
     if (currentPosCam.y <= targetPosCam.y && !tutorial)
-      JumpScoreController::Instance()->UpdateScore(engine::Mathf::TruncToInt(currentPosCam.y));
+      scores_.Get()->UpdateScore(engine::Mathf::TruncToInt(currentPosCam.y));
     if (p->transform.Position().y < DeathLineY() - 1) {
       if (tutorial) {
         if (auto* ui = JumpUIController::Instance()) ui->ResetPositionGame();

@@ -3,9 +3,12 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"
+#include "toolkit/cached_instance.h"
 #include "toolkit/mono_singleton.h"
 
+class GenericGameController;
 class JumpPlayerJump;
+class JumpScoreController;
 
 // The camera that only climbs: each physics step it eases toward a target above the player's best height (lower
 // during a spaceship ride), sets the score from its height, and holds the death line a screen below the view;
@@ -32,4 +35,6 @@ class JumpLerpCameraToPos : public MonoSingleton<JumpLerpCameraToPos> {
 
  private:
   void Place(engine::Vector3 position);
+  CachedInstance<GenericGameController> game_;
+  CachedInstance<JumpScoreController> scores_;
 };

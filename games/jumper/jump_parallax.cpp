@@ -14,7 +14,7 @@ void JumpParallax::Start() {
 }
 
 void JumpParallax::Update() {
-  const GenericGameController* game = GenericGameController::Instance();
+  const GenericGameController* game = game_.Get();
   if (!game || game->gameState != GameState::IN_GAME || !player || !rect) return;
   const float height = player->transform.Position().y;
   if (height >= lastMaxYPlayer) {

@@ -3,8 +3,10 @@
 #include "engine/curve/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/rect_transform.h"
+#include "toolkit/cached_instance.h"
 #include "toolkit/mono_singleton.h"
 
+class GenericGameController;
 class JumpPlayerJump;
 
 // The background that rises with the player's best height in play, easing toward the curve's place for it.
@@ -19,4 +21,7 @@ class JumpParallax : public MonoSingleton<JumpParallax> {
 
   void Start() override;
   void Update() override;
+
+ private:
+  CachedInstance<GenericGameController> game_;
 };

@@ -21,11 +21,12 @@ constexpr float kTutorialHeight = 12;
 constexpr float kDeathEffectBelow = 115;
 constexpr float kCameraAbove = 5;
 
-GameState State() {
-  const GenericGameController* game = GenericGameController::Instance();
-  return game ? game->gameState : GameState::HOME;
-}
 }  // namespace
+
+bool JumpPlayerJump::InState(GameState state) {
+  const GenericGameController* game = game_.Get();
+  return game && game->gameState == state;
+}
 
 float JumpPlayerJump::VerticalVelocity() const { return rb ? rb->Velocity().y : 0.0f; }
 
@@ -137,17 +138,17 @@ void JumpPlayerJump::Update() {
   UpdatePosRotation();
   if (!isAlive) return;
   currentYPos = transform.Position().y;
-  if (State() == GameState::TUTO && currentYPos >= kTutorialHeight) {
+  if (InState(GameState::TUTO) && currentYPos >= kTutorialHeight) {
     if (auto* ui = JumpUIController::Instance()) ui->ResetPositionGame();
   }
   // Play may have begun just now.
-  if (State() == GameState::IN_GAME && currentYPos > maxYPos) {
+  if (InState(GameState::IN_GAME) && currentYPos > maxYPos) {
     maxYPos = currentYPos;
     if (psDead) {
       const engine::Vector3 at = psDead->transform.Position();
       psDead->transform.SetPosition({at.x, maxYPos - kDeathEffectBelow, at.z});
     }
-    if (auto* cam = JumpLerpCameraToPos::Instance()) cam->targetPosCam.y = maxYPos + kCameraAbove;
+    if (auto* cam = camera_.Get()) cam->targetPosCam.y = maxYPos + kCameraAbove;
   }
   if (vType != oldVType && VerticalVelocity() <= 0) {
     if (vType == JumpVehiculeType::SPACESHIP) {

@@ -8,10 +8,14 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
+#include "bridge/game_state.h"
 #include "games/jumper/jump_player_rotation.h"
 #include "games/jumper/jump_vehicule_type.h"
+#include "toolkit/cached_instance.h"
 
+class GenericGameController;
 class JumpAccelerometer;
+class JumpLerpCameraToPos;
 
 // The climbing player. It never jumps by itself: a platform's landing sets its vertical speed by the platform's
 // type, the tilt sets its horizontal speed, and the two vehicles change the rules for a while (the spaceship
@@ -55,6 +59,9 @@ class JumpPlayerJump : public engine::MonoBehaviour {
   engine::Routine StopParticleAfterSecond();
 
  private:
+  bool InState(GameState state);
   void SetVerticalVelocity(float vy);
+  CachedInstance<GenericGameController> game_;
+  CachedInstance<JumpLerpCameraToPos> camera_;
   float VerticalVelocity() const;
 };

@@ -11,7 +11,7 @@ void JumpScoreController::Start() { player = engine::FindObjectOfType<JumpPlayer
 
 void JumpScoreController::UpdateScore(int32_t newScore) {
   score = newScore;
-  if (auto* ui = JumpUIController::Instance()) ui->UpdateTextScore();
+  if (auto* ui = ui_.Get()) ui->UpdateTextScore();
 }
 
 void JumpScoreController::UpdateGhostScore(int32_t newScore) {
@@ -21,11 +21,11 @@ void JumpScoreController::UpdateGhostScore(int32_t newScore) {
 void JumpScoreController::SetMaxGhostScore(int32_t newScore) { ghostScore = newScore; }
 
 void JumpScoreController::Update() {
-  const GenericGameController* game = GenericGameController::Instance();
+  const GenericGameController* game = game_.Get();
   if (!game || game->gameState != GameState::IN_GAME) return;
-  const JumpSimulateGhost* ghost = JumpSimulateGhost::Instance();
+  const JumpSimulateGhost* ghost = ghost_.Get();
   if (!ghost || ghost->maxTime <= 0) return;
   const float dt = engine::Rt().time.DeltaTime();
   currentScore += (static_cast<float>(ghostScore) - currentScore) * engine::Mathf::Clamp01(dt * speed);
-  if (auto* ui = JumpUIController::Instance()) ui->UpdateGhostTextScore(engine::Mathf::RoundToInt(currentScore));
+  if (auto* ui = ui_.Get()) ui->UpdateGhostTextScore(engine::Mathf::RoundToInt(currentScore));
 }

@@ -2,9 +2,13 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
+#include "toolkit/cached_instance.h"
 #include "toolkit/mono_singleton.h"
 
+class GenericGameController;
 class JumpPlayerJump;
+class JumpSimulateGhost;
+class JumpUIController;
 
 // The player's score (the camera's height, set by the camera) and the ghost's, eased for its label.
 class JumpScoreController : public MonoSingleton<JumpScoreController> {
@@ -23,4 +27,9 @@ class JumpScoreController : public MonoSingleton<JumpScoreController> {
 
   void Start() override;
   void Update() override;
+
+ private:
+  CachedInstance<GenericGameController> game_;
+  CachedInstance<JumpSimulateGhost> ghost_;
+  CachedInstance<JumpUIController> ui_;
 };

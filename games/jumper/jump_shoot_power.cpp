@@ -14,7 +14,7 @@ constexpr float kShotRise = 60;
 }  // namespace
 
 void JumpShootPower::Update() {
-  const GenericGameController* game = GenericGameController::Instance();
+  const GenericGameController* game = game_.Get();
   JumpPowerController* power = powerController.Get();
   if (!game || !power || !game->withPower) return;
   if (!(power->value >= static_cast<float>(power->tryShoot))) return;

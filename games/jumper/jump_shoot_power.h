@@ -3,7 +3,9 @@
 #include "engine/core/prefab.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "toolkit/cached_instance.h"
 
+class GenericGameController;
 class JumpPowerController;
 
 // Fires a shot on each tap during play while shots remain: from the player toward a point 60 units above it, at
@@ -18,4 +20,7 @@ class JumpShootPower : public engine::MonoBehaviour {
 
   void Shoot();
   void Update() override;
+
+ private:
+  CachedInstance<GenericGameController> game_;
 };

@@ -107,7 +107,7 @@ void JumpSimulateGhost::CheckScoreToAdd(int32_t index) {
 }
 
 void JumpSimulateGhost::Update() {
-  const GenericGameController* game = GenericGameController::Instance();
+  const GenericGameController* game = game_.Get();
   if (!game || (game->gameState != GameState::IN_GAME && game->gameState != GameState::GAMEOVER)) return;
   timeElapse += engine::Rt().time.DeltaTime();
   if (timeElapse < maxTimeElasped) return;

@@ -3,6 +3,9 @@
 #include <optional>
 #include <vector>
 
+class GenericGameController;
+
+#include "toolkit/cached_instance.h"
 #include "toolkit/mono_singleton.h"
 
 // The simulated opponent of a challenge. Its whole run is planned when the tutorial opens: the target is cut into
@@ -44,4 +47,7 @@ class JumpSimulateGhost : public MonoSingleton<JumpSimulateGhost> {
   void CheckScoreToAdd(int32_t index);
 
   void Update() override;
+
+ private:
+  CachedInstance<GenericGameController> game_;
 };

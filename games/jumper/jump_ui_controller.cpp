@@ -11,11 +11,10 @@
 #include "games/jumper/jump_score_controller.h"
 
 namespace {
-GenericGameController* Game() { return GenericGameController::Instance(); }
 void Show(const engine::Ref<engine::GameObject>& panel, bool value) { engine::SetActive(panel.Get(), value); }
 }  // namespace
 
-bool JumpUIController::Reports() const {
+bool JumpUIController::Reports() {
   const GenericGameController* game = Game();
   return game && game->withIA && activeSDK;
 }

@@ -4,8 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "toolkit/cached_instance.h"
 #include "toolkit/mono_singleton.h"
 
+class GenericGameController;
 class JumpLerpCameraToPos;
 class JumpPlayerJump;
 
@@ -40,5 +42,7 @@ class JumpUIController : public MonoSingleton<JumpUIController> {
  private:
   void SetPlayerSimulated(bool simulated);
   // Challenges with the scene's flag report the match to the host.
-  bool Reports() const;
+  bool Reports();
+  GenericGameController* Game() { return game_.Get(); }
+  CachedInstance<GenericGameController> game_;
 };
