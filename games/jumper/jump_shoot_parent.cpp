@@ -26,3 +26,8 @@ void JumpShootParent::InitRotationAndLaunchShoot(float target_x, float target_y)
   movement->target = target;
   movement->isReady = true;
 }
+
+void JumpShootParent::Update() {
+  previousPosition = currentPosition;
+  if (JumpShootMovement* movement = shootMovement.Get()) currentPosition = movement->transform.LocalPosition();
+}

@@ -9,7 +9,10 @@ class JumpShootMovement;
 class JumpShootParent : public engine::MonoBehaviour {
  public:
   engine::Ref<JumpShootMovement> shootMovement;
+  // The moving child's local position this frame and the last.
   engine::Vector3 currentPosition, previousPosition;
 
   void InitRotationAndLaunchShoot(float target_x, float target_y);
+
+  void Update() override;
 };
