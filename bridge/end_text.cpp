@@ -1,13 +1,13 @@
 #include "bridge/end_text.h"
 
-std::string EndText(int32_t score, bool usedPower) {
-  return EndTextScoreOnly(score) + "|" + (usedPower ? "1" : "0");
+EndTextBuffer EndText(int32_t score, bool usedPower) {
+  return EndTextScoreOnly(score) << '|' << (usedPower ? '1' : '0');
 }
 
-std::string EndTextScoreOnly(int32_t score) { return "end|" + std::to_string(score); }
+EndTextBuffer EndTextScoreOnly(int32_t score) { return EndTextBuffer() << "end|" << score; }
 
-std::string EndLogLine(int32_t score, bool usedPower) {
-  return "* End From Vessa Score:" + std::to_string(score) + " " + EndText(score, usedPower) + " *";
+EndTextBuffer EndLogLine(int32_t score, bool usedPower) {
+  return EndTextBuffer() << "* End From Vessa Score:" << score << ' ' << EndText(score, usedPower).View() << " *";
 }
 
-std::string EndLogLineScoreOnly(int32_t score) { return "* End From Vessa Score:" + std::to_string(score) + " *"; }
+EndTextBuffer EndLogLineScoreOnly(int32_t score) { return EndTextBuffer() << "* End From Vessa Score:" << score << " *"; }

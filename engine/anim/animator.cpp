@@ -21,6 +21,7 @@ Animator::~Animator() {
 }
 
 void Animator::Awake() {
+  if (params_.capacity() == 0) params_.reserve(kUsualParameters);
   if (registered_) return;
   Rt().System<AnimatorSystem>().Add(*this);
   registered_ = true;
@@ -51,11 +52,12 @@ void Animator::SetController(AnimatorControllerPtr controller) {
 }
 
 void Animator::ResetParameters() {
-  std::vector<Param> fresh;
+  // The list keeps its room: parameters that code sets without declaring them are added while the scene plays.
+  params_.clear();
+  params_.reserve(kUsualParameters + (controller_ ? controller_->Parameters().size() : 0));
   if (controller_)
     for (auto& p : controller_->Parameters())
-      fresh.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool, 0});
-  params_ = std::move(fresh);
+      params_.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool, 0});
 }
 
 Animator::Param* Animator::Find(std::string_view name) {
@@ -223,7 +225,7 @@ bool Animator::Dispatch(const AnimationEvent& e, int epoch) {
   for (size_t i = 0; i < owner.Components().size(); ++i) {
     Component* c = owner.Components()[i].get();
     if (!c->IsAlive()) continue;
-    auto* receiver = dynamic_cast<AnimationEventReceiver*>(c);
+    auto* receiver = ComponentAs<AnimationEventReceiver>(c);
     if (!receiver) continue;
     try {
       receiver->OnAnimationEvent(e);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 
 namespace engine {
 
@@ -93,7 +94,8 @@ class Animator : public Behaviour {
   bool registered_ = false;
   bool rebindOnEnable_ = false;
   int epoch_ = 0;  // counts state entries
-  std::vector<Param> params_;
+  static constexpr size_t kUsualParameters = 8;
+  RecycledVector<Param> params_;  // animators are spawned with the objects they move
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_id.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const;
+
+  // The id of the class it was created as (see ComponentAs).
+  TypeId ConcreteTypeId() const { return typeId_; }
 
   const std::string& Name() const;
   const std::string& Tag() const;
@@ -89,6 +93,7 @@ class Component : public Object {
  private:
   friend class Runtime;
   friend class GameObject;
+  TypeId typeId_ = 0;
   bool enabled_ = true;
   bool hasSwitch_ = true;
   // Lifecycle state kept by the runtime.

@@ -19,6 +19,8 @@ Transform* NewTransform(GameObject* owner) {
 }  // namespace
 
 GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), transform(*NewTransform(this)), scene_(&scene) {
+  transform.typeId_ = TypeIdOf<Transform>();
+  components_.reserve(4);
   components_.emplace_back(&transform);
 }
 
@@ -48,9 +50,9 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   // Flags of the whole subtree first, so callbacks see a settled hierarchy.
-  std::vector<GameObject*> changed;
+  RecycledVector<GameObject*> changed;
   struct Walk {
-    static void Run(GameObject& o, bool parentOn, std::vector<GameObject*>& out) {
+    static void Run(GameObject& o, bool parentOn, RecycledVector<GameObject*>& out) {
       bool on = parentOn && o.activeSelf_;
       if (on == o.activeInHierarchy_) return;
       o.activeInHierarchy_ = on;
@@ -102,7 +104,7 @@ void Destroy(GameObject* obj, float delay) {
 
 void Destroy(Component* component, float delay) {
   if (!component) return;
-  if (dynamic_cast<Transform*>(component)) {
+  if (component == &component->transform) {
     Rt().log.Error("Destroying a transform is not allowed; destroy its object instead: " + component->gameObject.name);
     return;
   }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ GameObject*& ConstructingObject();
 
 class GameObject final : public Object {
  public:
+  using ComponentList = RecycledVector<std::unique_ptr<Component>>;
+
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
@@ -43,15 +47,17 @@ class GameObject final : public Object {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
     static_cast<Component&>(ref).phaseMask_ = detail::PhaseMask<T>();
+    static_cast<Component&>(ref).typeId_ = TypeIdOf<T>();
     Attach(std::move(owned));
     return ref;
   }
 
+  // Lookups by type find the type itself, its subclasses and the components implementing it (an interface).
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -62,9 +68,9 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     return out;
   }
   // Depth-first, own components first.
@@ -79,8 +85,14 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    CollectInChildren<T>(out, includeInactive);
     return out;
+  }
+  // Into a list the caller keeps (any vector of T*), cleared first: the per-frame form that allocates nothing.
+  template <class T, class List>
+  void GetComponentsInChildren(List& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -88,7 +100,7 @@ class GameObject final : public Object {
       if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
 
   // Active objects by name or tag, across the loaded scenes in load order.
   static GameObject* Find(std::string_view name);
@@ -102,17 +114,22 @@ class GameObject final : public Object {
   GameObject(Scene& scene, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
+  // The transform comes first in every object: a lookup for anything it is not starts after it.
   template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  static constexpr size_t FirstCandidate() {
+    return std::is_base_of_v<T, Transform> ? 0 : 1;
+  }
+  template <class T, class List>
+  void CollectInChildren(List& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* child : transform.Children()) child->gameObject.CollectInChildren(out, includeInactive);
+    for (size_t i = FirstCandidate<T>(); i < components_.size(); ++i)
+      if (Component* c = components_[i].get(); c->IsAlive())
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
+    for (Transform* child : transform.Children()) child->gameObject.CollectInChildren<T>(out, includeInactive);
   }
 
   Scene* scene_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
 };

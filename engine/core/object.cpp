@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Object::Object() : id_(Rt().NextInstanceId()), life_(std::make_shared<LifeBlock>()) {}
+Object::Object() : id_(Rt().NextInstanceId()), life_(std::allocate_shared<LifeBlock>(RecyclingAllocator<LifeBlock>())) {}
 
 Object::~Object() { life_->alive = false; }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 // Shared between an object and the handles that point at it; cleared when the object is destroyed.
@@ -20,6 +22,15 @@ class Object {
   int64_t GetInstanceID() const { return id_; }
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<LifeBlock>& Life() const { return life_; }
+
+  // Objects and components of every type recycle their memory: spawning and destroying them each frame costs the
+  // heap nothing once warm.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t size) noexcept { RecycledFree(p, size); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, align);
+  }
 
  protected:
   friend class Runtime;

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 // A resumable routine: a C++20 coroutine started on a behaviour. It runs to its first wait in the frame it is
@@ -32,6 +34,9 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    // Routines started per event (a throw, a pipe passed) reuse their frames' memory.
+    static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RecycledFree(frame, size); }
   };
 
   Routine() = default;

@@ -20,6 +20,9 @@ struct RoutineScheduler::Task {
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
+
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { RecycledFree(p, size); }
 };
 
 namespace {

@@ -37,6 +37,9 @@ Runtime::Runtime(RuntimeConfig config)
     : random(config.seed), cosmeticRandom(config.seed ^ 0x9E3779B9u), step_(config.step) {
   LiveRuntimes().push_back(this);
   current_ = this;
+  // Destroys queued in one frame, at most what a busy frame asks for.
+  doomed_.reserve(64);
+  doomedScratch_.reserve(64);
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
 }
@@ -48,7 +51,7 @@ Runtime::~Runtime() {
   scenes.scenes_.clear();
   scenes.survivor_.reset();
   routines.Compact();
-  systems_.clear();
+  systems_.Clear();
   std::erase(LiveRuntimes(), this);
   current_ = saved != this ? saved : (LiveRuntimes().empty() ? nullptr : LiveRuntimes().back());
 }
@@ -130,7 +133,7 @@ void Runtime::Unregister(Component& c) {
   }
 
 void Runtime::Register(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) return;  // transforms have no callbacks
+  if (&c == &c.transform) return;  // transforms have no callbacks
   c.registryIndex_ = registry_.size();
   registry_.push_back(&c);
   for (int p = 0; p < 3; ++p)
@@ -146,10 +149,9 @@ void Runtime::Register(Component& c) {
 
 void Runtime::EndBatch() {
   if (--batchDepth_ > 0) return;
-  std::vector<Component*> woken;
-  woken.swap(batch_);
-  // Hold handles: an awake may destroy a later component of the batch.
-  std::vector<Ref<Component>> refs(woken.begin(), woken.end());
+  // Hold handles: an awake may destroy a later component of the batch, or build another batch.
+  RecycledVector<Ref<Component>> refs(batch_.begin(), batch_.end());
+  batch_.clear();
   for (auto& r : refs)
     if (Component* c = r.Get()) RefreshComponent(*c);
 }
@@ -231,15 +233,15 @@ void Runtime::Tick() {
   time.smoothDeltaTime_ = time.frameCount_ == 1 ? time.deltaTime_ : time.smoothDeltaTime_ * 0.8 + time.deltaTime_ * 0.2;
   time.time_ += time.deltaTime_;
 
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].BeginFrame();
   RunFixedSteps();
   RunStarts();
   ForEachLive(1, [this](Component& c) { VESSA_SAFE("Update", c.Update()); });
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].AfterUpdate();
   routines.ResumeFrameWaits();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterRoutines();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].AfterRoutines();
   ForEachLive(2, [this](Component& c) { VESSA_SAFE("LateUpdate", c.LateUpdate()); });
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->AfterLateUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].AfterLateUpdate();
   routines.ResumeEndOfFrame();
   ProcessDestroys();
   scenes.ApplyPending();
@@ -283,8 +285,12 @@ void Runtime::Quit() {
   application.isQuitting = true;
 }
 
-void Runtime::QueueDestroy(Object& target, float delay) {
-  doomed_.push_back({&target, target.Life(), time.NowPrecise() + std::max(0.0f, delay)});
+void Runtime::QueueDestroy(GameObject& target, float delay) {
+  doomed_.push_back({&target, nullptr, target.Life(), time.NowPrecise() + std::max(0.0f, delay)});
+}
+
+void Runtime::QueueDestroy(Component& target, float delay) {
+  doomed_.push_back({nullptr, &target, target.Life(), time.NowPrecise() + std::max(0.0f, delay)});
 }
 
 void Runtime::ProcessDestroys() {
@@ -298,15 +304,20 @@ void Runtime::ProcessDestroys() {
         any = true;
     }
     if (!any) break;
-    std::vector<Doomed> keep;
-    for (auto& d : doomed_) (d.due <= now + 1e-9 ? doomedScratch_ : keep).push_back(d);
-    doomed_.swap(keep);
+    size_t kept = 0;
+    for (size_t i = 0; i < doomed_.size(); ++i) {
+      if (doomed_[i].due <= now + 1e-9)
+        doomedScratch_.push_back(std::move(doomed_[i]));
+      else if (kept++ != i)
+        doomed_[kept - 1] = std::move(doomed_[i]);
+    }
+    doomed_.resize(kept);
     for (auto& d : doomedScratch_) {
       if (!d.life->alive) continue;
-      if (auto* go = dynamic_cast<GameObject*>(d.target))
-        DestroyObjectNow(*go);
-      else if (auto* c = dynamic_cast<Component*>(d.target))
-        DestroyComponentNow(*c);
+      if (d.object)
+        DestroyObjectNow(*d.object);
+      else
+        DestroyComponentNow(*d.component);
     }
   }
   routines.Compact();
@@ -385,8 +396,8 @@ void Runtime::CompactRegistry() {
 }
 
 void Runtime::NotifySceneUnloading(Scene& scene) {
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnSceneUnloading(scene);
-  for (auto& s : scene.systems_) s.system->OnSceneUnload();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].OnSceneUnloading(scene);
+  for (size_t i = 0; i < scene.systems_.size(); ++i) scene.systems_[i].OnSceneUnload();
 }
 
 }  // namespace engine

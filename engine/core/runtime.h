@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -16,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/core/type_keyed_list.h"
 #include "engine/core/wall_clock.h"
 
 namespace engine {
@@ -72,28 +72,18 @@ class Runtime {
 
   template <class S>
   S& System() {
-    for (auto& s : systems_)
-      if (s.type == std::type_index(typeid(S))) return static_cast<S&>(*s.system);
-    auto owned = std::make_unique<S>(*this);
-    S& ref = *owned;
-    systems_.push_back({std::type_index(typeid(S)), std::move(owned)});
-    return ref;
+    if (S* found = systems_.Find<S>()) return *found;
+    return systems_.Add<S>(std::make_unique<S>(*this));
   }
   template <class S>
   S* FindSystem() const {
-    for (auto& s : systems_)
-      if (s.type == std::type_index(typeid(S))) return static_cast<S*>(s.system.get());
-    return nullptr;
+    return systems_.Find<S>();
   }
   // State the system keeps once per process (per-type singleton flags, the process-wide variables).
   template <class S>
   S& Statics() {
-    for (auto& s : statics_)
-      if (s.type == std::type_index(typeid(S))) return *static_cast<S*>(s.value.get());
-    auto owned = std::shared_ptr<void>(new S(), [](void* p) { delete static_cast<S*>(p); });
-    S& ref = *static_cast<S*>(owned.get());
-    statics_.push_back({std::type_index(typeid(S)), std::move(owned)});
-    return ref;
+    if (S* found = statics_.Find<S>()) return *found;
+    return statics_.Add<S>(std::shared_ptr<void>(new S(), [](void* p) { delete static_cast<S*>(p); }));
   }
 
   // Host commands are queued and delivered between frames, in order, at the start of the next frame.
@@ -121,7 +111,7 @@ class Runtime {
   T* FindObjectOfType(bool includeInactive = false) const {
     for (Component* c : registry_)
       if (c && c->IsAlive() && (includeInactive || c->gameObject.ActiveInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = ComponentAs<T>(c)) return t;
     return nullptr;
   }
   template <class T>
@@ -129,7 +119,7 @@ class Runtime {
     std::vector<T*> out;
     for (Component* c : registry_)
       if (c && c->IsAlive() && (includeInactive || c->gameObject.ActiveInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     return out;
   }
 
@@ -143,22 +133,16 @@ class Runtime {
   void Register(Component& c);
   void RefreshComponent(Component& c);
   void RefreshSubtree(GameObject& obj);
-  void QueueDestroy(Object& target, float delay);
+  void QueueDestroy(GameObject& target, float delay);
+  void QueueDestroy(Component& target, float delay);
   void DestroyObjectNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
   void NotifySceneUnloading(Scene& scene);
 
  private:
-  struct SystemEntry {
-    std::type_index type;
-    std::unique_ptr<RuntimeSystem> system;
-  };
-  struct StaticEntry {
-    std::type_index type;
-    std::shared_ptr<void> value;
-  };
   struct Doomed {
-    Object* target;
+    GameObject* object;  // one of the two
+    Component* component;
     std::shared_ptr<LifeBlock> life;
     double due;
   };
@@ -179,8 +163,8 @@ class Runtime {
   friend class CurrentScope;
 
   double step_;
-  std::vector<SystemEntry> systems_;
-  std::vector<StaticEntry> statics_;
+  TypeKeyedList<RuntimeSystem, std::unique_ptr<RuntimeSystem>> systems_;
+  TypeKeyedList<void, std::shared_ptr<void>> statics_;
   std::vector<Component*> registry_;
   // Components that override fixed update, update and late update, in creation order.
   std::vector<Component*> phases_[3];

@@ -19,7 +19,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void Scene::FixedStepSystems(float dt) {
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(dt);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].FixedStep(dt);
 }
 
 void Scene::MoveSubtree(GameObject& root, Scene& to) {
@@ -29,7 +29,7 @@ void Scene::MoveSubtree(GameObject& root, Scene& to) {
   objects_.erase(it);
   root.scene_ = &to;
   for (Transform* c : root.transform.Children()) MoveSubtree(c->gameObject, to);
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnObjectMovedOut(root, to);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].OnObjectMovedOut(root, to);
 }
 
 }  // namespace engine

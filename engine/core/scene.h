@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
+
+#include "engine/core/type_keyed_list.h"
 
 namespace engine {
 
@@ -36,18 +37,12 @@ class Scene {
 
   template <class S>
   S& System() {
-    for (auto& s : systems_)
-      if (s.type == std::type_index(typeid(S))) return static_cast<S&>(*s.system);
-    auto owned = std::make_unique<S>(*this);
-    S& ref = *owned;
-    systems_.push_back({std::type_index(typeid(S)), std::move(owned)});
-    return ref;
+    if (S* found = systems_.Find<S>()) return *found;
+    return systems_.Add<S>(std::make_unique<S>(*this));
   }
   template <class S>
   S* FindSystem() const {
-    for (auto& s : systems_)
-      if (s.type == std::type_index(typeid(S))) return static_cast<S*>(s.system.get());
-    return nullptr;
+    return systems_.Find<S>();
   }
   void FixedStepSystems(float dt);
   // Hands an object and its subtree to another scene.
@@ -57,16 +52,12 @@ class Scene {
   friend class GameObject;
   friend class Runtime;
   friend class SceneManager;
-  struct Entry {
-    std::type_index type;
-    std::unique_ptr<SceneSystem> system;
-  };
   std::string name_;
   int buildIndex_;
   int handle_;
   bool loaded_ = true;
   // Systems outlive the objects, whose components may still talk to them while they are destroyed.
-  std::vector<Entry> systems_;
+  TypeKeyedList<SceneSystem, std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

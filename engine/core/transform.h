@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -62,7 +63,8 @@ class Transform final : public Component {
   Transform& Root();
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Transform& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }
-  const std::vector<Transform*>& Children() const { return children_; }
+  using ChildList = RecycledVector<Transform*>;
+  const ChildList& Children() const { return children_; }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
@@ -81,7 +83,7 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
 };
 
 }  // namespace engine

@@ -21,7 +21,11 @@ Input::Action Input::ActionQueue::Pop() {
   return a;
 }
 
-Input::Input(Runtime& rt) : rt_(rt) { touches_.reserve(kMaxFingers); }
+Input::Input(Runtime& rt) : rt_(rt) {
+  touches_.reserve(kMaxFingers);
+  // Room for a swipe or two of queued steps per finger, so injecting one while frames run allocates nothing.
+  for (Finger& f : fingers_) f.queue.items.reserve(32);
+}
 
 Input& Input::Current() { return Rt().System<Input>(); }
 

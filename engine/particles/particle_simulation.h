@@ -10,7 +10,8 @@ class ParticleSystem;
 // Advances every enabled particle system once a frame, after late update.
 class ParticleSimulation : public RuntimeSystem {
  public:
-  explicit ParticleSimulation(Runtime& rt) : rt_(rt) {}
+  // Effects are made while scenes play: room for the usual number from the start.
+  explicit ParticleSimulation(Runtime& rt) : rt_(rt) { systems_.reserve(128); }
   void AfterLateUpdate() override;
   void Add(ParticleSystem& p);
   void Remove(ParticleSystem& p);

@@ -27,7 +27,9 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     f(*this);
     return;
   }
-  for (ParticleSystem* p : gameObject.GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  RecycledVector<ParticleSystem*> systems;
+  gameObject.GetComponentsInChildren<ParticleSystem>(systems, true);
+  for (ParticleSystem* p : systems) f(*p);
 }
 
 void ParticleSystem::Play(bool withChildren) {

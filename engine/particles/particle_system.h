@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/math/vector3.h"
 #include "engine/particles/min_max_curve.h"
 #include "engine/particles/min_max_gradient.h"
@@ -86,7 +87,7 @@ class ParticleSystem : public Behaviour {
   int emittedByCall_ = 0;
   Vector3 lastPosition_;
   bool hasLastPosition_ = false;
-  std::vector<Particle> particles_;
+  RecycledVector<Particle> particles_;
 };
 
 // How a particle system is drawn (its material among the rest); state only.

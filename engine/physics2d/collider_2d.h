@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -73,7 +74,8 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   b2Body* ownBody_ = nullptr;
   Rigidbody2D* attached_ = nullptr;
-  std::vector<b2Fixture*> fixtures_;
+  // Spawned colliders build fixtures while a scene plays: the list's memory is recycled with them.
+  RecycledVector<b2Fixture*> fixtures_;
   bool shapeDirty_ = true;
   bool queued_ = false;
   int builtLayer_ = 0;

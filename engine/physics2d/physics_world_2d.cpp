@@ -27,6 +27,8 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   world_->SetGravity(B(gravity_));
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
+  // Point and area queries collect into this: room for a crowded spot from the start.
+  queryFixtures_.reserve(32);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {

@@ -39,7 +39,7 @@ struct PhysicsWorld2D::ContactSide {
   static bool Heard(const World& w, Collider2D& c) {
     return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
   }
-  static const std::vector<Component*>& Listeners(const Collider2D& c) { return c.listeners_.List(); }
+  static const RecycledVector<Component*>& Listeners(const Collider2D& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider2D& other) {
     if (kind == ContactKind::Enter) c.OnTriggerEnter2D(other);
     else if (kind == ContactKind::Stay) c.OnTriggerStay2D(other);

@@ -36,7 +36,7 @@ bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z =
 // Places a collider's shapes on its body: scale, then the collider's pose relative to the body.
 class FixtureSink final : public detail::Shape2DSink {
  public:
-  FixtureSink(b2Body& body, Collider2D& owner, Vector2 scale, b2Transform rel, std::vector<b2Fixture*>& out)
+  FixtureSink(b2Body& body, Collider2D& owner, Vector2 scale, b2Transform rel, RecycledVector<b2Fixture*>& out)
       : body_(body), owner_(owner), scale_(scale), rel_(rel), out_(out) {}
 
   void Polygon(std::span<const Vector2> points) override {
@@ -90,7 +90,7 @@ class FixtureSink final : public detail::Shape2DSink {
   Collider2D& owner_;
   Vector2 scale_;
   b2Transform rel_;
-  std::vector<b2Fixture*>& out_;
+  RecycledVector<b2Fixture*>& out_;
 };
 
 }  // namespace

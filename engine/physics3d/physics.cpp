@@ -16,6 +16,10 @@ namespace {
 
 // Reused between queries so that per-frame queries do not allocate.
 struct QueryScratch3D {
+  QueryScratch3D() {
+    hits.reserve(16);
+    colliders.reserve(16);
+  }
   std::vector<RaycastHit> hits;
   std::vector<Collider*> colliders;
 };
@@ -33,10 +37,18 @@ void ForEachWorld(F&& f) {
 }
 
 void SortHits(std::vector<RaycastHit>& hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+  auto before = [](const RaycastHit& x, const RaycastHit& y) {
     if (x.distance != y.distance) return x.distance < y.distance;
     return x.collider.RawUnchecked()->GetInstanceID() < y.collider.RawUnchecked()->GetInstanceID();
-  });
+  };
+  // A ray usually crosses a few colliders: sorted in place, stable, without the buffer std::stable_sort takes
+  // from the heap.
+  if (hits.size() > 16) {
+    std::stable_sort(hits.begin(), hits.end(), before);
+    return;
+  }
+  for (size_t i = 1; i < hits.size(); ++i)
+    for (size_t j = i; j > 0 && before(hits[j], hits[j - 1]); --j) std::swap(hits[j], hits[j - 1]);
 }
 
 void SortUnique(std::vector<Collider*>& out) {

@@ -53,7 +53,7 @@ struct PhysicsWorld3D::ContactSide {
   static bool Heard(const World& w, Collider& c) {
     return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), IsPhysics, w.impl_->builds);
   }
-  static const std::vector<Component*>& Listeners(const Collider& c) { return c.listeners_.List(); }
+  static const RecycledVector<Component*>& Listeners(const Collider& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider& other) {
     if (kind == ContactKind::Enter) c.OnTriggerEnter(other);
     else if (kind == ContactKind::Stay) c.OnTriggerStay(other);

@@ -67,7 +67,7 @@ class ContactDelivery {
   template <class Call>
   static void Each(const Collider& own, const Live& live, const char* where, Call&& call) {
     // A handler may add components (the list is rebuilt next time); the ones listed stay alive all frame.
-    const std::vector<Component*>& listeners = Side::Listeners(own);
+    const RecycledVector<Component*>& listeners = Side::Listeners(own);
     for (size_t i = 0; i < listeners.size(); ++i) {
       if (!live()) return;
       Component* c = listeners[i];

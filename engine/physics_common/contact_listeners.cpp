@@ -11,7 +11,7 @@ ContactListeners::Stamp ContactListeners::StampOf(const GameObject* object) {
   return {object, components.size(), components.back()->GetInstanceID()};
 }
 
-void ContactListeners::Collect(const GameObject& object, Skip skip, std::vector<Component*>& out) {
+void ContactListeners::Collect(const GameObject& object, Skip skip, RecycledVector<Component*>& out) {
   for (const auto& owned : object.Components()) {
     Component* c = owned.get();
     if (c != &object.transform && !skip(*c)) out.push_back(c);

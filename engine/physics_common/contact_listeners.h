@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 class Component;
@@ -26,7 +28,7 @@ class ContactListeners {
   }
   void StartOver() { pass_ = 0; }
   // Alive for the whole pass in which they were listed.
-  const std::vector<Component*>& List() const { return list_; }
+  const RecycledVector<Component*>& List() const { return list_; }
 
  private:
   struct Stamp {
@@ -36,11 +38,12 @@ class ContactListeners {
     bool operator==(const Stamp&) const = default;
   };
   static Stamp StampOf(const GameObject* object);
-  static void Collect(const GameObject& object, Skip skip, std::vector<Component*>& out);
+  static void Collect(const GameObject& object, Skip skip, RecycledVector<Component*>& out);
 
-  // The pass and the list first: building a pass's events reads only them.
+  // The pass and the list first: building a pass's events reads only them. Colliders come and go with the objects
+  // spawned while a scene plays, so the list's memory is recycled with them.
   uint64_t pass_ = 0;
-  std::vector<Component*> list_;
+  RecycledVector<Component*> list_;
   Stamp own_, body_;
 };
 

@@ -60,7 +60,10 @@ ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>
 GameObject* ColliderPicking::PickAt(Vector2 screenPoint) const {
   if (!picker_) return nullptr;
   Camera::AllCameras(cameras_);
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+  // Highest depth first, equal depths in creation order. An insertion sort: stable without the buffer that
+  // std::stable_sort takes from the heap, and there are only a few cameras.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j - 1]->depth < cameras_[j]->depth; --j) std::swap(cameras_[j - 1], cameras_[j]);
   for (Camera* cam : cameras_) {
     if (!cam->pixelRect().Contains(screenPoint)) continue;
     int mask = cam->cullingMask & ~(1 << kIgnoreRaycastLayer);

@@ -6,19 +6,19 @@ namespace engine {
 namespace {
 
 template <class V>
-V* Find(std::vector<std::pair<std::string, V>>& t, std::string_view key) {
+V* Find(RecycledVector<std::pair<std::string, V>>& t, std::string_view key) {
   for (auto& e : t)
     if (e.first == key) return &e.second;
   return nullptr;
 }
 template <class V>
-const V* Find(const std::vector<std::pair<std::string, V>>& t, std::string_view key) {
+const V* Find(const RecycledVector<std::pair<std::string, V>>& t, std::string_view key) {
   for (auto& e : t)
     if (e.first == key) return &e.second;
   return nullptr;
 }
 template <class V>
-void Put(std::vector<std::pair<std::string, V>>& t, std::string_view key, V value) {
+void Put(RecycledVector<std::pair<std::string, V>>& t, std::string_view key, V value) {
   if (V* v = Find(t, key))
     *v = std::move(value);
   else
@@ -27,7 +27,7 @@ void Put(std::vector<std::pair<std::string, V>>& t, std::string_view key, V valu
 
 }  // namespace
 
-Material::Material(std::string n, std::string shader) : name(std::move(n)), shaderName(std::move(shader)) {}
+Material::Material(std::string_view n, std::string_view shader) : name(n), shaderName(shader) {}
 
 void Material::SetFloat(std::string_view p, float v) { Put(floats_, p, v); }
 float Material::GetFloat(std::string_view p) const {

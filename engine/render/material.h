@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector4.h"
@@ -16,10 +17,11 @@ namespace engine {
 // Setting a property creates it; reading one that was never set gives 0 (black for colours).
 class Material {
  public:
-  explicit Material(std::string name = "Material", std::string shader = "Standard");
+  explicit Material(std::string_view name = "Material", std::string_view shader = "Standard");
 
-  std::string name;
-  std::string shaderName;
+  // Recycled like the rest of a material: copies are made while a scene plays.
+  RecycledString name;
+  RecycledString shaderName;
   // -1 means the shader's own queue.
   int renderQueue = -1;
 
@@ -48,19 +50,23 @@ class Material {
 
  private:
   template <class V>
-  using Table = std::vector<std::pair<std::string, V>>;
+  using Table = RecycledVector<std::pair<std::string, V>>;
   Table<float> floats_;
   Table<Color> colors_;
   Table<Vector4> vectors_;
   Table<Vector2> offsets_;
   Table<std::string> textures_;
-  std::vector<std::string> keywords_;
+  RecycledVector<std::string> keywords_;
 };
 
 using MaterialRef = std::shared_ptr<Material>;
 
-inline MaterialRef MakeMaterial(std::string name = "Material", std::string shader = "Standard") {
-  return std::make_shared<Material>(std::move(name), std::move(shader));
+// Materials made while a scene plays (one per spawned effect, a renderer's own copy) recycle their memory.
+inline MaterialRef MakeMaterial(std::string_view name = "Material", std::string_view shader = "Standard") {
+  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), name, shader);
+}
+inline MaterialRef CopyMaterial(const Material& source) {
+  return std::allocate_shared<Material>(RecyclingAllocator<Material>(), source);
 }
 
 }  // namespace engine

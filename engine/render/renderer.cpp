@@ -22,8 +22,8 @@ void Renderer::SetSharedMaterials(std::vector<MaterialRef> materials) {
 Material& Renderer::material() {
   if (materials_.empty()) SetSharedMaterial(nullptr);
   if (!ownCopies_[0]) {
-    materials_[0] = materials_[0] ? std::make_shared<Material>(*materials_[0]) : MakeMaterial();
-    if (materials_[0]->name.find(" (Instance)") == std::string::npos) materials_[0]->name += " (Instance)";
+    materials_[0] = materials_[0] ? CopyMaterial(*materials_[0]) : MakeMaterial();
+    if (materials_[0]->name.find(" (Instance)") == RecycledString::npos) materials_[0]->name += " (Instance)";
     ownCopies_[0] = true;
     instanced_ = true;
   }
@@ -33,8 +33,8 @@ Material& Renderer::material() {
 const std::vector<MaterialRef>& Renderer::materials() {
   for (size_t i = 0; i < materials_.size(); ++i) {
     if (ownCopies_[i]) continue;
-    materials_[i] = materials_[i] ? std::make_shared<Material>(*materials_[i]) : MakeMaterial();
-    if (materials_[i]->name.find(" (Instance)") == std::string::npos) materials_[i]->name += " (Instance)";
+    materials_[i] = materials_[i] ? CopyMaterial(*materials_[i]) : MakeMaterial();
+    if (materials_[i]->name.find(" (Instance)") == RecycledString::npos) materials_[i]->name += " (Instance)";
     ownCopies_[i] = true;
     instanced_ = true;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/renderer.h"
@@ -33,7 +34,7 @@ class TrailRenderer : public Renderer {
     Vector3 position;
     double born;
   };
-  std::vector<Point> points_;
+  RecycledVector<Point> points_;
 };
 
 }  // namespace engine

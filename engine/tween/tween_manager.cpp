@@ -8,7 +8,12 @@
 
 namespace engine {
 
-TweenManager::TweenManager(Runtime& rt) : rt_(rt) {}
+// Room for a busy scene's tweens from the start, so that a peak while a match plays does not grow the lists.
+TweenManager::TweenManager(Runtime& rt) : rt_(rt) {
+  slots_.reserve(kUsualTweens);
+  free_.reserve(kUsualTweens);
+  running_.reserve(kUsualTweens);
+}
 
 TweenManager::~TweenManager() = default;
 

@@ -47,6 +47,7 @@ class TweenManager : public RuntimeSystem {
   void Free(uint32_t slot);
   void Sweep();
 
+  static constexpr size_t kUsualTweens = 256;
   Runtime& rt_;
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;

@@ -16,14 +16,14 @@ namespace {
 
 bool Usable(Component& c) {
   if (!c.IsAlive()) return false;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) return b->IsActiveAndEnabled();
+  if (auto* b = ComponentAs<Behaviour>(c)) return b->IsActiveAndEnabled();
   return c.gameObject.ActiveInHierarchy();
 }
 
 template <class H>
 bool HasHandler(GameObject& go) {
   for (auto& c : go.Components())
-    if (dynamic_cast<H*>(c.get()) && Usable(*c)) return true;
+    if (ComponentAs<H>(c.get()) && Usable(*c)) return true;
   return false;
 }
 
@@ -42,12 +42,12 @@ bool Execute(Runtime& rt, GameObject* go, const char* where, F&& call) {
   Ref<Component> found[8];
   size_t n = 0;
   for (auto& c : go->Components())
-    if (n < 8 && dynamic_cast<H*>(c.get()) && Usable(*c)) found[n++] = c.get();
+    if (n < 8 && ComponentAs<H>(c.get()) && Usable(*c)) found[n++] = c.get();
   for (size_t i = 0; i < n; ++i) {
     Component* c = found[i].Get();
     if (!c || !Usable(*c)) continue;
     try {
-      call(*dynamic_cast<H*>(c));
+      call(*ComponentAs<H>(c));
     } catch (...) {
       rt.ReportFailure(where, std::current_exception());
     }
@@ -86,7 +86,12 @@ int PointerSlot(int pointerId) { return pointerId < 0 ? 0 : pointerId + 1; }
 
 }  // namespace
 
-EventSystem::EventSystem(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {}
+EventSystem::EventSystem(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {
+  // A scene's panels wake while it plays (the end panel at the end of a match): room for them from the start.
+  graphics_.reserve(kUsualElements);
+  rects_.reserve(kUsualElements);
+  canvases_.reserve(16);
+}
 
 EventSystem& EventSystem::Current() { return Rt().System<EventSystem>(); }
 
@@ -109,8 +114,9 @@ void EventSystem::BeginFrame() {
   std::erase_if(graphics_, [](const Ref<Graphic>& r) { return !r; });
   for (auto& r : canvases_)
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) c->RefreshLayout();
+  ++layoutPass_;
   for (auto& r : rects_)
-    if (RectTransform* rt = r.Get()) rt->Sync();
+    if (RectTransform* rt = r.Get()) rt->SyncInPass(layoutPass_);
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {

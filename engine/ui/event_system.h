@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -66,11 +67,13 @@ class EventSystem : public RuntimeSystem {
   void Release(Pointer& p, Vector2 pos);
   void UpdateOver(Pointer& p, Vector2 pos);
 
+  static constexpr size_t kUsualElements = 256;
   Runtime& rt_;
   Input& input_;
   std::vector<Ref<Graphic>> graphics_;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectTransform>> rects_;
+  uint64_t layoutPass_ = 0;
   std::array<Pointer, 11> pointers_{};
   struct Hit {
     Graphic* graphic;

@@ -10,30 +10,49 @@ RectTransform::RectTransform() { SetEnabledSwitchless(); }
 
 void RectTransform::Awake() { Rt().System<EventSystem>().Register(*this); }
 
-Rect RectTransform::ParentRect() const {
+const RectTransform* RectTransform::ParentRectTransform() const {
   Transform* parent = transform.Parent();
-  if (!parent) return {};
-  if (auto* pr = parent->gameObject.GetComponent<RectTransform>()) return pr->rect();
-  return {};
+  return parent ? parent->gameObject.GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
-  Rect parent = ParentRect();
+Rect RectTransform::ParentRect() const {
+  const RectTransform* pr = ParentRectTransform();
+  return pr ? pr->rect() : Rect{};
+}
+
+Rect RectTransform::RectIn(Rect parent) const {
   float w = (anchorMax.x - anchorMin.x) * parent.width + sizeDelta.x;
   float h = (anchorMax.y - anchorMin.y) * parent.height + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  Rect parent = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectInPass(uint64_t pass) const {
+  if (pass_ != pass) {
+    const RectTransform* pr = ParentRectTransform();
+    passRect_ = RectIn(pr ? pr->RectInPass(pass) : Rect{});
+    pass_ = pass;
+  }
+  return passRect_;
+}
+
+Vector2 RectTransform::AnchorReference(Rect parent) const {
   float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
   float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
   return {parent.x + ax * parent.width, parent.y + ay * parent.height};
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncIn(ParentRect()); }
+
+void RectTransform::SyncInPass(uint64_t pass) const {
+  const RectTransform* pr = ParentRectTransform();
+  SyncIn(pr ? pr->RectInPass(pass) : Rect{});
+}
+
+void RectTransform::SyncIn(Rect parent) const {
   Vector3 local = transform.LocalPosition();
-  Vector2 ref = AnchorReference();
+  Vector2 ref = AnchorReference(parent);
   if (!synced_ || local.x != cachedLocal_.x || local.y != cachedLocal_.y) {
     // Moved through the transform (or first seen): the position wins.
     anchored_ = {local.x - ref.x, local.y - ref.y};
@@ -56,7 +75,7 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(Vector2 p) {
   Sync();
   anchored_ = p;
-  Vector2 ref = AnchorReference();
+  Vector2 ref = AnchorReference(ParentRect());
   Vector3 local = transform.LocalPosition();
   local.x = ref.x + p.x;
   local.y = ref.y + p.y;

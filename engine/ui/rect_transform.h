@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
@@ -43,14 +44,22 @@ class RectTransform : public Component {
   Rect ParentRect() const;
   // Brings the transform and anchoredPosition in line (see above).
   void Sync() const;
+  // The same within one refresh pass of the UI, in which no size changes: each rectangle is worked out once.
+  void SyncInPass(uint64_t pass) const;
 
   void Awake() override;
 
  private:
-  Vector2 AnchorReference() const;
+  Rect RectIn(Rect parent) const;
+  Rect RectInPass(uint64_t pass) const;
+  Vector2 AnchorReference(Rect parent) const;
+  void SyncIn(Rect parent) const;
+  const RectTransform* ParentRectTransform() const;
   mutable Vector2 anchored_;
   mutable Vector3 cachedLocal_;
   mutable bool synced_ = false;
+  mutable uint64_t pass_ = 0;
+  mutable Rect passRect_;
 };
 
 // A RectTransform on the object, added when missing.

@@ -8,7 +8,7 @@ template <class T, class F>
 bool ForEach(const GameObject& obj, F&& f) {
   for (auto& c : obj.Components())
     if (c->IsAlive())
-      if (auto* t = dynamic_cast<T*>(c.get()))
+      if (auto* t = ComponentAs<T>(c.get()))
         if (!f(*t)) return false;
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "bridge/generic_game_controller.h"
 #include "engine/core/log.h"
+#include "engine/format/inline_text.h"
 #include "engine/core/runtime.h"
 #include "engine/math/mathf.h"
 #include "games/hoop/ball.h"
@@ -62,7 +63,7 @@ void HoopIAController::Shoot(bool basket) {
   auto* gc = GenericGameController::Instance();
   if (gc && gc->state == EnumComboStep::SPEED) ++shotDuringP2;
   else ++shotDuringP1;
-  engine::Debug::Log(std::string(basket ? "* LAUNCH " : "* LAUNCH_FAIL ") + std::to_string(currentIndex) + " *");
+  engine::Debug::Log(engine::InlineText<>() << (basket ? "* LAUNCH " : "* LAUNCH_FAIL ") << currentIndex << " *");
   previousIaState = basket ? HoopIA::LAUNCH : HoopIA::LAUNCH_FAIL;
   bool thrown = false;
   if (IABall) thrown = basket ? IABall->Launch() : IABall->LaunchFail();

@@ -40,6 +40,8 @@ void HoopShotPlanner::PlanFromRequiredScore() {
     hasToResetBetweenPart = false;
     PreviousGenerateAbove348();
   }
+  // The second phase copies its list in mid-match: room for it now.
+  currentListCombo.reserve(std::max(cCombo.size(), cComboDouble.size()));
 }
 
 void HoopShotPlanner::PreviousGenerateBefore348() {

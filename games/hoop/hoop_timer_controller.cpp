@@ -4,6 +4,7 @@
 
 #include "bridge/generic_game_controller.h"
 #include "engine/core/log.h"
+#include "engine/format/inline_text.h"
 #include "engine/core/runtime.h"
 #include "games/hoop/hoop_hoop_controller.h"
 #include "games/hoop/hoop_ia_controller.h"
@@ -55,7 +56,7 @@ void HoopTimerController::CheckMoveHooper() {
   if (hoop->mHoop != MovingHoop::MIDDLE && timeToDiagonal <= static_cast<float>(currentTime))
     hoop->mStyle = MovingStyle::DIAGONAL_LATERAL;
   if (hoop->mHoop == MovingHoop::MIDDLE && timeToMoving <= static_cast<float>(currentTime)) {
-    engine::Debug::Log("* mHoop=" + std::string(MovingHoopName(hoop->mHoop)) + " *");
+    engine::Debug::Log(engine::InlineText<>() << "* mHoop=" << MovingHoopName(hoop->mHoop) << " *");
     auto* ia = HoopIAController::Instance();
     if (gc->withIA && ia && ia->iaState != HoopIA::PAUSE) {
       ia->currentListCombo = ia->cComboDouble;

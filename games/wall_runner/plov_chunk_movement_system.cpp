@@ -46,7 +46,7 @@ void Plov_ChunkMovementSystem::ResetLocalPosition() {
   StartCoroutine(ResetAfter(resetTime));
   engine::Transform* holder = chunkHolder.Get();
   if (!holder) return;
-  std::vector<engine::Transform*> children = holder->Children();
+  const engine::Transform::ChildList children = holder->Children();
   for (engine::Transform* child : children) child->SetParent(nullptr, true);
   holder->SetPosition(engine::Vector3::zero());
   for (engine::Transform* child : children) child->SetParent(holder, true);

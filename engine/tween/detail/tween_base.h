@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/object.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/curve/animation_curve.h"
 #include "engine/tween/tween.h"
 
@@ -20,6 +21,9 @@ class SequenceTween;
 class TweenBase {
  public:
   virtual ~TweenBase() = default;
+  // Tweens are made while scenes play (a pop-up per hit): their memory is recycled.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { RecycledFree(p, size); }
 
   // Hot state first: the frame pass reads little else.
   double duration = 0;
@@ -51,6 +55,8 @@ class TweenBase {
   struct Extras {
     TweenCallback callbacks[5];  // start, update, step complete, complete, kill
     std::optional<AnimationCurve> easeCurve;
+    static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { RecycledFree(p, size); }
   };
   std::unique_ptr<Extras> extras;
   Extras& MutableExtras() {

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Memory for what scenes create and destroy while they play: objects, components, their lists and routine frames.
+// A freed block goes to a free list of its size and the next block of that size comes from there, so a steady
+// stream of spawns and destroys (pipes, particles made per throw) reuses memory instead of asking the heap each
+// frame. Lists are fed from slabs kept for the life of the process (about 250 KB to start with, a little of every
+// size). Blocks larger than kLargestRecycled come from the heap. One pool serves the process, behind a lock.
+// Sanitizer builds use the heap for everything, so that a use after free is still caught.
+inline constexpr std::size_t kLargestRecycled = 2048;
+
+void* RecycledAllocate(std::size_t size);
+// size is the size given when the block was allocated.
+void RecycledFree(void* block, std::size_t size) noexcept;
+
+// For containers and shared blocks that belong to scene objects.
+template <class T>
+struct RecyclingAllocator {
+  using value_type = T;
+  RecyclingAllocator() = default;
+  template <class U>
+  RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}  // NOLINT
+
+  T* allocate(std::size_t n) {
+    if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+      return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
+    else
+      return static_cast<T*>(RecycledAllocate(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+      ::operator delete(p, std::align_val_t(alignof(T)));
+    else
+      RecycledFree(p, n * sizeof(T));
+  }
+  template <class U>
+  bool operator==(const RecyclingAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
+using RecycledString = std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>>;
+
+}  // namespace engine
