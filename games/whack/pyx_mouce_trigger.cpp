@@ -1,0 +1,5 @@
+#include "games/whack/pyx_mouce_trigger.h"
+
+void PYX_MouceTrigger::EnvokeTrigger() {
+  if (!OnTriggerInvoke.Empty()) OnTriggerInvoke.Invoke();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "bridge/generic_game_controller.h"
+#include "bridge/power.h"
+
+// Whack-a-dog's match controller toward the host: play mode, names, the power, and the start and end texts, sent
+// in training as in a challenge.
+class PYX_Sdk_GameController : public GenericGameController {
+ public:
+  PYX_Sdk_GameController();
+
+  // Unix seconds of the last pause.
+  int64_t lastTimePaused = 0;
+
+  void CheckPlayMode() override;
+  void LaunchChallenge() override;
+  void LaunchTrainning() override;
+  void GameLaunched() override;
+  void StopSound() override;
+  void SendStart() override;
+  void SendEnd() override;
+  void SendEndGhost() override;
+  void InitPowers() override;
+  void InitPower(std::string type) override {}
+  void InitPower(const Power& power);
+  void SetNames(std::string playerName, std::string enemyName) override;
+
+  // The end text went out: the match is over.
+  bool EndSent() const { return endSent_; }
+
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  static int64_t Now();
+  bool endSent_ = false;
+};
