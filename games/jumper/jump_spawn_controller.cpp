@@ -36,6 +36,10 @@ const engine::Prefab& Pick(const std::vector<engine::Prefab>& list) {
 }  // namespace
 
 void JumpSpawnController::Start() {
+  // Room for the longest pattern and for what the level holds between the sensor and the remover, so steps are
+  // appended without growing the lists.
+  step_.reserve(32);
+  lObjects.reserve(256);
   listEnemies = {EnemieShip, EnemieSpike, EnemieHole};
   listPlatform = {Platform, BrokenForm, PlatformFade};
   listPlatformWithoutBroken = {Platform, PlatformFade};

@@ -249,14 +249,15 @@ Prefab SpikeTemplate(const Pictures& p) {
 }
 
 Prefab HoleTemplate(const Pictures& p) {
-  return MakePrefab(n::kEnemyHole, [picture = p.hole](GameObject& root) {
+  // One clip for every hole, so a hole spawns without making its own.
+  return MakePrefab(n::kEnemyHole, [picture = p.hole, clip = AudioClip::Create("hole_loop", 4)](GameObject& root) {
     root.tag = n::kTargetTag;
     AddSprite(root, picture);
     root.AddComponent<CircleCollider2D>().SetRadius(v::kHoleSize / 2);
     root.GetComponent<CircleCollider2D>()->SetIsTrigger(true);
     root.AddComponent<JumpDeadPlatform>();
     auto& hum = root.AddComponent<AudioSource>();
-    hum.clip = AudioClip::Create("hole_loop", 4);
+    hum.clip = clip;
     hum.loop = true;
     root.AddComponent<JumpSoundEnemy>().mAudio = &hum;
     auto& byDistance = root.AddComponent<JumpSoundByDistance>();
