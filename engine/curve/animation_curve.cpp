@@ -10,7 +10,7 @@ namespace {
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { SortKeys(); }
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys.begin(), keys.end()) { SortKeys(); }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
@@ -19,15 +19,9 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   SortKeys();
 }
 
-// By time, keys at the same time kept in order. A curve has a handful of keys: sorted in place, without the buffer
-// std::stable_sort takes from the heap.
 void AnimationCurve::SortKeys() {
-  if (keys_.size() > 16) {
-    std::stable_sort(keys_.begin(), keys_.end(), ByTime);
-    return;
-  }
-  for (size_t i = 1; i < keys_.size(); ++i)
-    for (size_t j = i; j > 0 && ByTime(keys_[j], keys_[j - 1]); --j) std::swap(keys_[j], keys_[j - 1]);
+  // Keys nearly always come in order; sorting asks the heap for a buffer.
+  if (!std::is_sorted(keys_.begin(), keys_.end(), ByTime)) std::stable_sort(keys_.begin(), keys_.end(), ByTime);
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {

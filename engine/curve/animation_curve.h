@@ -30,8 +30,7 @@ class AnimationCurve {
 
   int Length() const { return static_cast<int>(keys_.size()); }
   bool Empty() const { return keys_.empty(); }
-  using KeyList = RecycledVector<Keyframe>;
-  const KeyList& Keys() const { return keys_; }
+  const RecycledVector<Keyframe>& Keys() const { return keys_; }
   const Keyframe& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
   float FirstKeyTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
   float LastKeyTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
@@ -50,8 +49,8 @@ class AnimationCurve {
  private:
   float EvaluateInside(float time) const;
   void SortKeys();
-  // Curves are copied into tweens and clips made while a match plays: the keys' memory is recycled.
-  KeyList keys_;
+  // Curves come and go with the objects that carry them: their keys take recycled memory.
+  RecycledVector<Keyframe> keys_;
 };
 
 }  // namespace engine

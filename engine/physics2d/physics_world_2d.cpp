@@ -41,10 +41,11 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   colliders_.reserve(kUsual);
   dirty_.reserve(kUsual / 2);
   newBodies_.reserve(kUsual / 4);
-  subtree_.reserve(kUsual / 4);
+  subtreeColliders_.reserve(kUsual / 4);
   queryFixtures_.reserve(32);
   queryInside_.reserve(32);
   querySeen_.reserve(32);
+  oneWay_.reserve(32);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -138,9 +139,13 @@ void PhysicsWorld2D::ShapeChanged(Collider2D& c) {
 }
 
 void PhysicsWorld2D::MarkSubtreeDirty(Rigidbody2D& body) {
-  body.gameObject.GetComponentsInChildren<Collider2D>(subtree_, true);
-  for (Collider2D* c : subtree_)
+  body.gameObject.GetComponentsInChildren<Collider2D>(subtreeColliders_, true);
+  for (Collider2D* c : subtreeColliders_)
     if (c->world_ == this) ShapeChanged(*c);
+}
+
+std::vector<std::pair<b2Contact*, bool>>::iterator PhysicsWorld2D::FindOneWay(const b2Contact* c) {
+  return std::find_if(oneWay_.begin(), oneWay_.end(), [c](const auto& entry) { return entry.first == c; });
 }
 
 void PhysicsWorld2D::DetachColliders(Rigidbody2D& body) {
