@@ -1,5 +1,7 @@
 #include "engine/physics3d/physics_world_3d.h"
 
+#include <LinearMath/btQuickprof.h>
+
 #include <algorithm>
 
 #include "engine/physics3d/physics_world_3d_impl.h"
@@ -11,7 +13,15 @@ namespace engine {
 
 using namespace bullet_convert;
 
+namespace {
+void NoProfileEnter(const char*) {}
+void NoProfileLeave() {}
+}  // namespace
+
 PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {
+  // The library times its step's stages on the clock for a profile the engine never reads.
+  btSetCustomEnterProfileZoneFunc(NoProfileEnter);
+  btSetCustomLeaveProfileZoneFunc(NoProfileLeave);
   // Room for a busy scene from the start: the lists would otherwise grow while objects spawn in play.
   constexpr size_t kUsual = 256;
   bodies_.reserve(kUsual);
