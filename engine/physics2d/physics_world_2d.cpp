@@ -87,7 +87,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
 
 bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
   if (body.world_ != this) return false;
-  body.transform.AddWatchers(-1);
+  if (!scene_.Closing()) body.transform.AddWatchers(-1);  // the parents may be gone
   if (body.body_) {
     body.velocity_ = V(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() * kDeg;
@@ -117,7 +117,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
 
 bool PhysicsWorld2D::Remove(Collider2D& c) {
   if (c.world_ != this) return false;
-  c.transform.AddWatchers(-1);
+  if (!scene_.Closing()) c.transform.AddWatchers(-1);  // the parents may be gone
   DestroyFixtures(c);
   pairs_.Forget(c.GetInstanceID());
   std::erase(colliders_, &c);

@@ -86,7 +86,7 @@ void PhysicsWorld3D::Add(Rigidbody& body) {
 
 bool PhysicsWorld3D::Remove(Rigidbody& body) {
   if (body.world_ != this) return false;
-  body.transform.AddWatchers(-1);
+  if (!scene_.Closing()) body.transform.AddWatchers(-1);  // the parents may be gone
   if (body.inWorld_) impl_->world.removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   if (body.body_) {
@@ -126,7 +126,7 @@ void PhysicsWorld3D::Add(Collider& c) {
 
 bool PhysicsWorld3D::Remove(Collider& c) {
   if (c.world_ != this) return false;
-  c.transform.AddWatchers(-1);
+  if (!scene_.Closing()) c.transform.AddWatchers(-1);  // the parents may be gone
   if (c.object_) impl_->world.removeCollisionObject(c.object_.get());
   c.object_.reset();
   if (Rigidbody* rb = c.attached_; rb && std::find(rb->parts_.begin(), rb->parts_.end(), &c) != rb->parts_.end()) {
