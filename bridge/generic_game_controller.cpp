@@ -1,7 +1,12 @@
 #include "bridge/generic_game_controller.h"
 
+#include <string>
+
+#include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
 #include "engine/core/log.h"
+#include "engine/format/format.h"
+#include "toolkit/audio_manager.h"
 #include "toolkit/coroutine_template.h"
 
 GenericGameController::~GenericGameController() = default;
@@ -20,6 +25,10 @@ void GenericGameController::SendToHost(std::string_view logLine, std::string_vie
   VessaMessageManager::SendMessageToRN(text);
 }
 
+void GenericGameController::ReportGameReady() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void GenericGameController::ReportStart() { SendToHost("* Start From Vessa *", "start"); }
+void GenericGameController::ReportGhostEnd() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+
 const Power* GenericGameController::GrantedPower(std::string_view type) const {
   for (const Power& p : powers)
     if (p.type == type) return &p;
@@ -31,11 +40,50 @@ void GenericGameController::KeepPortrait() {
   if (screen.orientation != engine::ScreenOrientation::Portrait) screen.orientation = engine::ScreenOrientation::Portrait;
 }
 
-engine::Routine GenericGameController::StartRoutine() {
+void GenericGameController::ChooseTraining() {
+  playMode = PlayMode::TRAINNING;
+  waitingPlaymode = true;
+}
+
+void GenericGameController::ChooseChallenge() {
+  playMode = PlayMode::CHALLENGE;
+  if (SDKController* sdk = SDKController::Instance()) sdk->GetArgumentsData();
+  waitingPlaymode = true;
+}
+
+bool GenericGameController::TakePlayMode() {
+  if (playMode == PlayMode::TRAINNING) withIA = false;
+  return playMode != PlayMode::UNDEFINED;
+}
+
+void GenericGameController::StopManagedSounds() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
+}
+
+int64_t GenericGameController::UnixNow() { return engine::Rt().clock.UnixSeconds(); }
+
+void GenericGameController::LogApplicationPause(bool paused) {
+  engine::Debug::Log(std::string("* OnApplicationPause\uFFFD") + engine::BoolText(paused) + " *");
+}
+
+void GenericGameController::LogTimeAway(bool paused, int64_t& lastTimePaused) {
+  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
+  if (paused) {
+    lastTimePaused = UnixNow();
+  } else {
+    engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(UnixNow() - lastTimePaused));
+  }
+}
+
+engine::Routine GenericGameController::StartRoutine() { return RunStart(true); }
+
+engine::Routine GenericGameController::StartRoutineWithoutLaunch() { return RunStart(false); }
+
+engine::Routine GenericGameController::RunStart(bool scheduleLaunch) {
   SetQualityGame();
   gameState = GameState::HOME;
   engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { GameLaunched(); });
+  if (scheduleLaunch) CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { GameLaunched(); });
   engine::Rt().time.SetTimeScale(gameSpeed);
   if (DebugMode) {
     CheckPlayMode();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,12 +61,44 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
  protected:
   // What every game's host events share: the log line, then the text to the host.
   static void SendToHost(std::string_view logLine, std::string_view text);
+  // The events every game sends alike, with their log lines: "gameReady", "start" and "ghostEnd".
+  static void ReportGameReady();
+  static void ReportStart();
+  static void ReportGhostEnd();
   // The first granted power of this type, or null.
   const Power* GrantedPower(std::string_view type) const;
   // Games that play in portrait put the screen back whenever something turned it.
   static void KeepPortrait();
 
+  // The host chose the mode: the start routine goes on to CheckPlayMode. A challenge first has the backend
+  // client read the match's arguments from the launch.
+  void ChooseTraining();
+  void ChooseChallenge();
+  // CheckPlayMode as most games have it: training plays without the opponent, and either mode shows the game's
+  // ready screen (ReadyScreen::Instance()->SetReady()).
+  template <class ReadyScreen>
+  void ShowReadyScreen() {
+    if (!TakePlayMode()) return;
+    if (ReadyScreen* screen = ReadyScreen::Instance()) screen->SetReady();
+  }
+  // Training drops the opponent; true once the host chose a mode.
+  bool TakePlayMode();
+  // StopSound of the games whose sounds all play through the sound manager.
+  static void StopManagedSounds();
+
+  // Unix seconds, as the pause clocks count.
+  static int64_t UnixNow();
+  // "* OnApplicationPause\uFFFD{True|False} *", the first pause line of most games.
+  static void LogApplicationPause(bool paused);
+  // "* isPause is {True|False}"; going away notes the time in `lastTimePaused`, coming back logs the time away.
+  static void LogTimeAway(bool paused, int64_t& lastTimePaused);
+
   // Quality, HOME, portrait, "GameLaunched" one frame later, the time scale; then CheckPlayMode at once in debug
   // mode, else in the first frame (this one included) in which waitingPlaymode is set.
   virtual engine::Routine StartRoutine();
+  // The same for the games whose own objects call GameLaunched: nothing scheduled.
+  engine::Routine StartRoutineWithoutLaunch();
+
+ private:
+  engine::Routine RunStart(bool scheduleLaunch);
 };

@@ -37,6 +37,5 @@ class QEX_Sdk_GameController : public GenericGameController {
   void OnApplicationQuit() override;
 
  private:
-  static int64_t Now();
   bool endSent_ = false;
 };

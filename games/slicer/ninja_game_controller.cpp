@@ -14,7 +14,7 @@
 #include "games/slicer/ninja_spawn_controller.h"
 #include "games/slicer/ninja_ui_controller.h"
 
-NinjaGameController::NinjaGameController() : lastTimePaused(engine::Rt().clock.UnixSeconds()) {}
+NinjaGameController::NinjaGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine NinjaGameController::StartRoutine() {
   SetQualityGame();
@@ -33,20 +33,7 @@ void NinjaGameController::Update() {
   if (life <= 0 && gameState == GameState::IN_GAME) LaunchGameOver();
 }
 
-void NinjaGameController::CheckPlayMode() {
-  NinjaUIController* ui = NinjaUIController::Instance();
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::UNDEFINED:
-      break;
-  }
-}
+void NinjaGameController::CheckPlayMode() { ShowReadyScreen<NinjaUIController>(); }
 
 void NinjaGameController::LaunchChallenge() {
   playMode = PlayMode::CHALLENGE;
@@ -65,9 +52,9 @@ void NinjaGameController::LaunchTrainning() {
   waitingPlaymode = true;
 }
 
-void NinjaGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void NinjaGameController::GameLaunched() { ReportGameReady(); }
 
-void NinjaGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void NinjaGameController::SendStart() { ReportStart(); }
 
 void NinjaGameController::SendEnd() {
   const NinjaScoreController* scores = NinjaScoreController::Instance();
@@ -75,7 +62,7 @@ void NinjaGameController::SendEnd() {
   SendToHost(EndLogLineScoreOnly(score), EndText(score, usedPower));
 }
 
-void NinjaGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void NinjaGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void NinjaGameController::StopSound() {
   if (auto* sounds = NinjaSoundController::Instance()) sounds->StopAll();

@@ -35,6 +35,5 @@ class PYX_Sdk_GameController : public GenericGameController {
   void OnApplicationQuit() override;
 
  private:
-  static int64_t Now();
   bool endSent_ = false;
 };
