@@ -22,6 +22,9 @@ struct GameEntry {
   // Whether the open match is over, for a host that plays one match and stops (a training match sends no end
   // text). Empty: the scene's match controller reached GAMEOVER.
   std::function<bool()> matchOver{};
+  // Whether the game has a match to play. A prototype has none: it sends no match events, not even "gameReady",
+  // and a host that plays one match refuses it.
+  bool playable = true;
 };
 
 // Installs the build list (the launcher at index 0, then the games in order) and offers every game in the content

@@ -45,17 +45,23 @@ MatchStats PlayOnce(const MatchScript& script) {
   stats.frameSeconds.reserve(static_cast<size_t>(maxFrames));
   bool commanded = false;
   double startedAt = -1;
+  auto ready = [&] {
+    if (script.game.playable) return sent("gameReady");
+    return rt.scenes.GetActiveScene().Name() == script.game.sceneName;
+  };
   rt.PostHostMessage("launch|" + script.game.id + "|debug");
   for (int frame = 0; frame < maxFrames; ++frame) {
-    if (!commanded && sent("gameReady")) {
+    if (!commanded && ready()) {
       commanded = true;
       for (const auto& c : script.commands) rt.PostHostMessage(c);
       engine::Scene& scene = rt.scenes.GetActiveScene();
       script.game.attachAutoplay(scene, script.autoplay);
       if (script.configure) script.configure(scene);
+      if (!script.game.playable) startedAt = stats.simulatedSeconds;
     }
     if (startedAt < 0 && sent("start")) startedAt = stats.simulatedSeconds;
-    if (commanded && std::all_of(script.awaitPrefixes.begin(), script.awaitPrefixes.end(), sent)) {
+    if (commanded && std::all_of(script.awaitPrefixes.begin(), script.awaitPrefixes.end(), sent) &&
+        (!script.over || script.over())) {
       stats.finished = true;
       break;
     }

@@ -8,7 +8,8 @@
 #include "bridge/game_catalog.h"
 
 // One whole match of a game, headless on the fixed step, as the host plays it: "launch", then after "gameReady"
-// the match commands, the game's autoplay, and frames until every awaited event has gone out.
+// the match commands, the game's autoplay, and frames until every awaited event has gone out. A game without a
+// match sends no "gameReady": its script starts once its scene is the active one.
 struct MatchScript {
   GameEntry game;
   std::vector<std::string> commands;  // after "gameReady"
@@ -16,8 +17,10 @@ struct MatchScript {
   // Tunes the autoplay once attached (how long it plays).
   std::function<void(engine::Scene&)> configure{};
   std::vector<std::string> awaitPrefixes;  // the match is over once each has been sent
+  std::function<bool()> over;              // and, when given, once this holds
   double maxSeconds = 600;
-  // Frames from this long after the first "start" on count as steady state.
+  // Frames from this long after the first "start" on count as steady state (for a game without a match, after its
+  // scene opened).
   double warmupSeconds = 3;
 };
 

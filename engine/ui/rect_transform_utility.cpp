@@ -50,6 +50,9 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 scree
 }
 
 bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+  // Scaled to nothing it covers no point (undoing the scale would put every point on its pivot).
+  const Vector3 scale = rect.transform.LossyScale();
+  if (scale.x == 0 || scale.y == 0) return false;
   Vector2 l;
   if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, l)) return false;
   Rect r = rect.rect();

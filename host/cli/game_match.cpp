@@ -13,6 +13,12 @@ std::string PowersCommand(float value) {
   return "powers|{\"powers\":[{\"type\":\"power_1\",\"value\":" + std::string(number, end) + "}]}";
 }
 
+std::string NoMatchToPlay(const std::string& gameId) {
+  const GameEntry* game = FindInstalledGame(gameId);
+  if (!game || game->playable) return {};
+  return gameId + " is a prototype: there is no match to play";
+}
+
 bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options) {
   HostSession& session = runner.Session();
   long long framesLeft = std::llround(kGameMatchSeconds / session.Runtime().Step());

@@ -20,6 +20,9 @@ inline constexpr double kGameMatchSeconds = 600;
 // until the game's match is over. False when the time ran out first.
 bool PlayGameMatch(ScriptRunner& runner, const GameMatchOptions& options);
 
+// Why the installed game has no match to play (a prototype), or empty when it has one or is not installed.
+std::string NoMatchToPlay(const std::string& gameId);
+
 // The "powers" command body granting one "power_1" of the given value.
 std::string PowersCommand(float value);
 

@@ -96,7 +96,10 @@ int RunHostProgram(const std::vector<std::string_view>& args, std::istream& stan
   int status = kExitDone;
   if (o.game) {
     GameMatchOptions match{*o.game, o.target, o.training, o.power};
-    if (!PlayGameMatch(runner, match)) {
+    if (const std::string why = NoMatchToPlay(*o.game); !why.empty()) {
+      err << "vessa-host: " << why << "\n";
+      status = kExitBadInput;
+    } else if (!PlayGameMatch(runner, match)) {
       err << "vessa-host: the match did not end within " << kGameMatchSeconds << " seconds\n";
       status = kExitTimedOut;
     }

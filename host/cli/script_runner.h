@@ -20,6 +20,8 @@ class ScriptRunner {
 
   // Stops a runaway script (fuzzing): once this many frames ran in all, frame lines run none.
   void SetFrameBudget(long long frames) { frameBudget_ = frames; }
+  // What is left of the budget; -1 without one.
+  long long FrameBudget() const { return frameBudget_; }
 
   // One line of the script, without its line break. On BadLine, error says why.
   Status RunLine(std::string_view raw, std::string& error);

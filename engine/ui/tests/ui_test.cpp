@@ -120,6 +120,24 @@ TEST_F(UiTest, PointerGoesToTheTopmostElementUnderIt) {
   EXPECT_EQ(log, (Lines{"back:down", "back:up", "back:click"}));
 }
 
+TEST_F(UiTest, AnElementScaledToNothingTakesNoPointer) {
+  Image& back = Panel("back", {540, 960}, {1080, 1920});
+  Image& hidden = Panel("hidden", {900, 100}, {200, 200});
+  ProbeOn(back);
+  ProbeOn(hidden);
+  hidden.transform.SetLocalScale({0, 0, 0});
+  EXPECT_FALSE(hidden.ContainsScreenPoint(900, 100));
+  in.InjectTap({540, 960});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"back:down", "back:up", "back:click"}));
+  log.clear();
+  // Grown back, it takes what falls on it again.
+  hidden.transform.SetLocalScale({1, 1, 1});
+  in.InjectTap({900, 100});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"hidden:down", "hidden:up", "hidden:click"}));
+}
+
 TEST_F(UiTest, HigherSortingCanvasWinsAndNonTargetsLetPointersThrough) {
   Image& low = Panel("low", {540, 960}, {400, 400});
   ProbeOn(low);

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "host/common/all_games.h"
+
 namespace host {
 namespace {
 
@@ -64,6 +66,21 @@ TEST(HostProgram, FramesAfterQuitAreNotRunAndTheProgramSaysSoOnce) {
   ASSERT_NE(at, std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(line, at + 1), std::string::npos) << "said once";
   EXPECT_EQ(r.out.substr(at), line) << "nothing runs after it";
+}
+
+TEST(HostProgram, AGameWithNoMatchIsRefusedWithoutPlaying) {
+  std::string prototype;
+  for (const GameEntry& game : AllGames())
+    if (!game.playable) prototype = game.id;
+  if (prototype.empty()) GTEST_SKIP() << "every installed game has a match";
+  for (auto extra : {std::vector<std::string_view>{}, {"--training"}, {"--power", "2"}}) {
+    std::vector<std::string_view> args{"--game", prototype};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Result r = RunProgram(args, "");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vessa-host: " + prototype + " is a prototype: there is no match to play\n");
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 // Records how much had been written at each flush.

@@ -29,13 +29,17 @@ struct Session {
     session.Open();
   }
 
-  // Sends the command and runs frames until one more "gameReady" than before comes.
-  bool ReadyAfter(const std::string& command) {
+  // Sends the command and runs frames until the game is ready: one more "gameReady" than before, or, for a game
+  // with no match (which sends none), a new scene of its own open.
+  bool ReadyAfter(const std::string& command, const GameEntry& game) {
     const auto before = std::count(events.begin(), events.end(), "gameReady");
+    const int handle = session.Runtime().scenes.GetActiveScene().Handle();
     session.OnMessage(command);
     for (int i = 0; i < kLoadFrames; ++i) {
       session.Tick();
-      if (std::count(events.begin(), events.end(), "gameReady") > before) return true;
+      if (game.playable ? std::count(events.begin(), events.end(), "gameReady") > before
+                        : ActiveScene() == game.sceneName && session.Runtime().scenes.GetActiveScene().Handle() != handle)
+        return true;
     }
     return false;
   }
@@ -57,9 +61,9 @@ class LaunchTable : public ::testing::TestWithParam<Launch> {};
 TEST_P(LaunchTable, AGameSceneLaunchesAnotherGame) {
   const Launch& launch = GetParam();
   Session s;
-  ASSERT_TRUE(s.ReadyAfter("launch|" + launch.from.id + "|debug"));
+  ASSERT_TRUE(s.ReadyAfter("launch|" + launch.from.id + "|debug", launch.from));
   ASSERT_EQ(s.ActiveScene(), launch.from.sceneName);
-  EXPECT_TRUE(s.ReadyAfter("launch|" + launch.to.id + "|debug")) << launch.from.id << " -> " << launch.to.id;
+  EXPECT_TRUE(s.ReadyAfter("launch|" + launch.to.id + "|debug", launch.to)) << launch.from.id << " -> " << launch.to.id;
   EXPECT_EQ(s.ActiveScene(), launch.to.sceneName);
   EXPECT_EQ(s.errors, std::vector<std::string>{});
 }
@@ -79,9 +83,9 @@ class RetryTable : public ::testing::TestWithParam<Game> {};
 TEST_P(RetryTable, RetryReloadsTheGameScene) {
   const GameEntry& game = GetParam().entry;
   Session s;
-  ASSERT_TRUE(s.ReadyAfter("launch|" + game.id + "|debug"));
+  ASSERT_TRUE(s.ReadyAfter("launch|" + game.id + "|debug", game));
   const int handle = s.session.Runtime().scenes.GetActiveScene().Handle();
-  EXPECT_TRUE(s.ReadyAfter("retry"));
+  EXPECT_TRUE(s.ReadyAfter("retry", game));
   EXPECT_EQ(s.ActiveScene(), game.sceneName);
   EXPECT_NE(s.session.Runtime().scenes.GetActiveScene().Handle(), handle);
   EXPECT_EQ(s.errors, std::vector<std::string>{});

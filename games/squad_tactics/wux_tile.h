@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/component.h"
+
+// Marks a cell's ground picture.
+class WUX_Tile : public engine::MonoBehaviour {};
