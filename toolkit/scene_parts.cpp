@@ -2,6 +2,12 @@
 
 namespace scene_parts {
 
+engine::GameObject& Root(engine::Scene& scene, std::string name, engine::Vector3 position) {
+  engine::GameObject& obj = engine::GameObject::Create(scene, std::move(name));
+  obj.transform.SetPosition(position);
+  return obj;
+}
+
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector3 local) {
   engine::GameObject& obj = engine::GameObject::Create(parent.GetScene(), std::move(name));
   obj.transform.SetParent(&parent.transform, false);

@@ -16,6 +16,8 @@ namespace scene_parts {
 // The games draw their sprites at this many pixels a world unit.
 inline constexpr float kPixelsPerUnit = 100;
 
+// A new object at the scene's root, at a world position.
+engine::GameObject& Root(engine::Scene& scene, std::string name, engine::Vector3 position = {});
 // A new object under `parent` (in its scene), at a local position.
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector3 local = {});
 

@@ -12,12 +12,12 @@
 // match sends no "gameReady": its script starts once its scene is the active one.
 struct MatchScript {
   GameEntry game;
-  std::vector<std::string> commands;  // after "gameReady"
+  std::vector<std::string> commands{};  // after "gameReady"
   AutoplayMode autoplay = AutoplayMode::Play;
   // Tunes the autoplay once attached (how long it plays).
   std::function<void(engine::Scene&)> configure{};
-  std::vector<std::string> awaitPrefixes;  // the match is over once each has been sent
-  std::function<bool()> over;              // and, when given, once this holds
+  std::vector<std::string> awaitPrefixes{};  // the match is over once each has been sent
+  std::function<bool()> over{};              // and, when given, once this holds
   double maxSeconds = 600;
   // Frames from this long after the first "start" on count as steady state (for a game without a match, after its
   // scene opened).

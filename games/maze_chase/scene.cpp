@@ -62,8 +62,7 @@ using scene_parts::Panel;
 using scene_parts::UiChild;
 
 GameObject& At(Scene& scene, std::string name, Vector3 position, int layer = 0) {
-  GameObject& obj = GameObject::Create(scene, std::move(name));
-  obj.transform.SetPosition(position);
+  GameObject& obj = scene_parts::Root(scene, std::move(name), position);
   obj.layer = layer;
   return obj;
 }
