@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/end_text.h"
 #include "bridge/sdk_controller.h"
 #include "bridge/vessa_message_manager.h"
 #include "engine/core/log.h"
@@ -28,6 +29,16 @@ void GenericGameController::SendToHost(std::string_view logLine, std::string_vie
 void GenericGameController::ReportGameReady() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
 void GenericGameController::ReportStart() { SendToHost("* Start From Vessa *", "start"); }
 void GenericGameController::ReportGhostEnd() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+
+void GenericGameController::ReportEnd(int32_t score) {
+  SendToHost(EndLogLineScoreOnly(score), EndText(score, WasUsedPower));
+}
+
+void GenericGameController::ReportEndOnce(int32_t score) {
+  if (endSent_) return;
+  endSent_ = true;
+  ReportEnd(score);
+}
 
 const Power* GenericGameController::GrantedPower(std::string_view type) const {
   for (const Power& p : powers)
@@ -74,6 +85,8 @@ void GenericGameController::LogTimeAway(bool paused, int64_t& lastTimePaused) {
     engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(UnixNow() - lastTimePaused));
   }
 }
+
+void GenericGameController::LogApplicationQuit() { engine::Debug::Log("CALLED OnApplicationQuit"); }
 
 engine::Routine GenericGameController::StartRoutine() { return RunStart(true); }
 

@@ -58,6 +58,9 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   virtual void ChangeBallColor(engine::Color color) {}
   virtual void SetNames(std::string playerName, std::string enemyName) {}
 
+  // The end text went out through ReportEndOnce: the match is over.
+  bool EndSent() const { return endSent_; }
+
  protected:
   // What every game's host events share: the log line, then the text to the host.
   static void SendToHost(std::string_view logLine, std::string_view text);
@@ -65,6 +68,10 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   static void ReportGameReady();
   static void ReportStart();
   static void ReportGhostEnd();
+  // "* End From Vessa Score:{score} *", then "end|{score}|{0|1}" with WasUsedPower.
+  void ReportEnd(int32_t score);
+  // ReportEnd the first time only, for the games whose end may be asked for again: a match ends once.
+  void ReportEndOnce(int32_t score);
   // The first granted power of this type, or null.
   const Power* GrantedPower(std::string_view type) const;
   // Games that play in portrait put the screen back whenever something turned it.
@@ -92,6 +99,8 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   static void LogApplicationPause(bool paused);
   // "* isPause is {True|False}"; going away notes the time in `lastTimePaused`, coming back logs the time away.
   static void LogTimeAway(bool paused, int64_t& lastTimePaused);
+  // "CALLED OnApplicationQuit".
+  static void LogApplicationQuit();
 
   // Quality, HOME, portrait, "GameLaunched" one frame later, the time scale; then CheckPlayMode at once in debug
   // mode, else in the first frame (this one included) in which waitingPlaymode is set.
@@ -101,4 +110,6 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
 
  private:
   engine::Routine RunStart(bool scheduleLaunch);
+
+  bool endSent_ = false;
 };

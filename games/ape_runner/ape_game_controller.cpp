@@ -1,6 +1,5 @@
 #include "games/ape_runner/ape_game_controller.h"
 
-#include "bridge/end_text.h"
 #include "bridge/sdk_controller.h"
 #include "engine/core/log.h"
 #include "engine/format/format.h"
@@ -37,7 +36,7 @@ void ApeGameController::SendStart() { ReportStart(); }
 void ApeGameController::SendEnd() {
   const ApeScoreController* score = ApeScoreController::Instance();
   const int32_t value = score ? score->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(value), EndText(value, WasUsedPower));
+  ReportEnd(value);
 }
 
 void ApeGameController::SendEndGhost() { ReportGhostEnd(); }
@@ -65,7 +64,7 @@ void ApeGameController::OnApplicationPause(bool paused) {
 
 void ApeGameController::OnApplicationQuit() {
   GenericGameController::OnApplicationQuit();
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
 }
 
 }  // namespace Vinebrook

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "bridge/end_text.h"
-#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "games/arena_shooter/qex_game_controller.h"
 #include "games/arena_shooter/qex_main_ui.h"
@@ -26,13 +24,10 @@ void QEX_Sdk_GameController::StopSound() { StopManagedSounds(); }
 void QEX_Sdk_GameController::SendStart() { ReportStart(); }
 
 void QEX_Sdk_GameController::SendEnd() {
-  // A match ends once.
-  if (endSent_) return;
-  endSent_ = true;
   QEX_GameController* hub = QEX_GameController::Instance();
   QEX_ScoreController* score = hub ? hub->ScoreController() : nullptr;
   const int32_t points = score ? score->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(points), EndText(points, WasUsedPower));
+  ReportEndOnce(points);
 }
 
 void QEX_Sdk_GameController::SendEndGhost() { ReportGhostEnd(); }
@@ -63,6 +58,6 @@ void QEX_Sdk_GameController::OnApplicationPause(bool paused) {
 }
 
 void QEX_Sdk_GameController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }

@@ -1,6 +1,5 @@
 #include "games/dino_runner/dino_sdk_game_controller.h"
 
-#include "bridge/end_text.h"
 #include "engine/core/log.h"
 #include "engine/format/format.h"
 #include "games/dino_runner/dino_power_up_controller.h"
@@ -33,7 +32,7 @@ void DINO_SdkGameController::SendStart() { ReportStart(); }
 void DINO_SdkGameController::SendEnd() {
   DINO_ScoreSystem* score = DINO_SceeneController::Instance()->ScoreSystem();
   const int32_t s = score ? score->CurretnScore() : 0;
-  SendToHost(EndLogLineScoreOnly(s), EndText(s, WasUsedPower));
+  ReportEnd(s);
 }
 
 void DINO_SdkGameController::SendEndGhost() { ReportGhostEnd(); }
@@ -61,5 +60,5 @@ void DINO_SdkGameController::OnApplicationPause(bool pause) {
 
 void DINO_SdkGameController::OnApplicationQuit() {
   GenericGameController::OnApplicationQuit();
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
 }

@@ -19,7 +19,7 @@ void WUX_P_SDK_GameController::OnApplicationPause(bool pause) {
   LogTimeAway(pause, lastTimePaused);
 }
 
-void WUX_P_SDK_GameController::OnApplicationQuit() { engine::Debug::Log("CALLED OnApplicationQuit"); }
+void WUX_P_SDK_GameController::OnApplicationQuit() { LogApplicationQuit(); }
 
 void WUX_P_SDK_GameController::CheckPlayMode() { ShowReadyScreen<WUX_P_UIController>(); }
 

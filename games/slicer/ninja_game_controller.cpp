@@ -101,6 +101,6 @@ void NinjaGameController::OnApplicationPause(bool paused) {
 }
 
 void NinjaGameController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }

@@ -1,7 +1,5 @@
 #include "games/wall_runner/plov_game_sdk_controller.h"
 
-#include "bridge/end_text.h"
-#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "games/wall_runner/plov_game_controller.h"
 #include "games/wall_runner/plov_main_ui.h"
@@ -20,7 +18,7 @@ void Plov_GameSdkController::OnApplicationPause(bool paused) {
 }
 
 void Plov_GameSdkController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }
 
@@ -44,7 +42,7 @@ void Plov_GameSdkController::SendEnd() {
   // Read at the moment of sending: movement and boost points.
   const Plov_ScoreSystem* scores = Plov_GameController::Instance()->ScoreSystem();
   const int32_t score = scores ? scores->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(score), EndText(score, WasUsedPower));
+  ReportEnd(score);
 }
 
 void Plov_GameSdkController::SendEndGhost() { ReportGhostEnd(); }

@@ -1,7 +1,5 @@
 #include "games/whack/pyx_sdk_game_controller.h"
 
-#include "bridge/end_text.h"
-#include "engine/core/log.h"
 #include "engine/math/mathf.h"
 #include "games/whack/pyx_game_controller.h"
 #include "games/whack/pyx_powerup_controller.h"
@@ -23,13 +21,10 @@ void PYX_Sdk_GameController::StopSound() { StopManagedSounds(); }
 void PYX_Sdk_GameController::SendStart() { ReportStart(); }
 
 void PYX_Sdk_GameController::SendEnd() {
-  // A match ends once.
-  if (endSent_) return;
-  endSent_ = true;
   PYX_GameController* hub = PYX_GameController::Instance();
   PYX_ScoreSystem* score = hub ? hub->ScoreSystem() : nullptr;
   const int32_t points = score ? score->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(points), EndText(points, WasUsedPower));
+  ReportEndOnce(points);
 }
 
 void PYX_Sdk_GameController::SendEndGhost() { ReportGhostEnd(); }
@@ -60,6 +55,6 @@ void PYX_Sdk_GameController::OnApplicationPause(bool paused) {
 }
 
 void PYX_Sdk_GameController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }
