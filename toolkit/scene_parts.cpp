@@ -15,6 +15,18 @@ engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::
   return obj;
 }
 
+engine::Camera& MainCamera(engine::GameObject& obj) {
+  obj.tag = "MainCamera";
+  return obj.AddComponent<engine::Camera>();
+}
+
+engine::Camera& FlatCamera(engine::Scene& scene, std::string name, engine::Vector3 position, float halfHeight) {
+  engine::Camera& camera = MainCamera(Root(scene, std::move(name), position));
+  camera.orthographic = true;
+  camera.orthographicSize = halfHeight;
+  return camera;
+}
+
 engine::SpriteRef UnitSprite(std::string picture, engine::Vector2 size) {
   return engine::MakeSprite(std::move(picture), size.x * kPixelsPerUnit, size.y * kPixelsPerUnit, kPixelsPerUnit);
 }

@@ -6,6 +6,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics3d/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +21,11 @@ inline constexpr float kPixelsPerUnit = 100;
 engine::GameObject& Root(engine::Scene& scene, std::string name, engine::Vector3 position = {});
 // A new object under `parent` (in its scene), at a local position.
 engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector3 local = {});
+
+// The camera the player looks through, on `obj`: tagged as the scene's main one.
+engine::Camera& MainCamera(engine::GameObject& obj);
+// An orthographic main camera at the scene's root, `halfHeight` world units from its centre to its top edge.
+engine::Camera& FlatCamera(engine::Scene& scene, std::string name, engine::Vector3 position, float halfHeight);
 
 // A sprite named `picture`, `size` world units large.
 engine::SpriteRef UnitSprite(std::string picture, engine::Vector2 size);

@@ -392,8 +392,7 @@ void BuildApeRunnerScene(Scene& scene) {
   follower.offset = {v::kCameraLead, v::kCameraHeight, 0};
   follower.lerpStrenght = v::kCameraSmoothTime;
   GameObject& cameraObj = Child(rig, "Main Camera", {0, 0, -v::kCameraDistance});
-  cameraObj.tag = "MainCamera";
-  cameraObj.AddComponent<Camera>().fieldOfView = 60;
+  scene_parts::MainCamera(cameraObj).fieldOfView = 60;
   cameraObj.AddComponent<CameraShaker>();
 
   GameObject& lines = GameObject::Create(scene, "SpeedLines");

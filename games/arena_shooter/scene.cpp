@@ -317,8 +317,7 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   GameObject& rig = GameObject::Create(scene, names::kCameraRig);
   auto& cameraRig = rig.AddComponent<QEX_CameraController>();
   GameObject& cameraObject = Child(rig, names::kMainCamera);
-  cameraObject.tag = "MainCamera";
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  engine::Camera& camera = scene_parts::MainCamera(cameraObject);
   camera.orthographic = true;
   cameraRig.mainCamera = &camera;
   cameraRig.lerpStrenght = v::kCameraLerp;

@@ -624,9 +624,8 @@ void BuildDinoRunnerScene(Scene& scene) {
   rig.transform.SetPosition(runner.transform.Position());
   auto& follow = rig.AddComponent<DINO_CameraController>();
   GameObject& cameraObj = Child(rig, "Main Camera", {0, v::kCameraUp, -v::kCameraBack});
-  cameraObj.tag = "MainCamera";
   cameraObj.transform.SetLocalRotation(Quaternion::Euler(v::kCameraPitch, 0, 0));
-  auto& camera = cameraObj.AddComponent<Camera>();
+  Camera& camera = scene_parts::MainCamera(cameraObj);
   camera.farClipPlane = v::kCameraFar;
   follow.mainCamera = &cameraObj.transform;
   follow.followLerpStrenght = v::kCameraFollow;

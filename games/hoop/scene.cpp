@@ -13,7 +13,6 @@
 #include "engine/physics3d/box_collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/sphere_collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/button.h"
@@ -123,10 +122,8 @@ engine::Rigidbody& BallBody(GameObject& go, engine::Collider*& colliderOut) {
 
 void BuildHoopScene(engine::Scene& scene) {
   // --- Camera: behind the ball line, looking at the hoop. ---
-  GameObject& cameraObject = GameObject::Create(scene, "Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition(v::kCameraPosition);
-  cameraObject.AddComponent<engine::Camera>().fieldOfView = v::kCameraFieldOfView;
+  scene_parts::MainCamera(scene_parts::Root(scene, "Main Camera", v::kCameraPosition)).fieldOfView =
+      v::kCameraFieldOfView;
 
   // --- Match controllers. ---
   GameObject& controllers = GameObject::Create(scene, "HoopGameController");

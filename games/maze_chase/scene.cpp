@@ -15,7 +15,6 @@
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/grid.h"
 #include "engine/tilemap/tilemap.h"
@@ -424,11 +423,7 @@ std::vector<Sound> Sounds() {
 
 void BuildMazeChaseScene(Scene& scene) {
   NameLayers();
-  GameObject& cameraObj = At(scene, "Main Camera", {v::kWidth * 0.5f, v::kHeight * 0.5f + 2, -10});
-  cameraObj.tag = "MainCamera";
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, "Main Camera", {v::kWidth * 0.5f, v::kHeight * 0.5f + 2, -10}, v::kCameraHalfHeight);
 
   GameObject& controllerObj = At(scene, "GameController", {});
   controllerObj.AddComponent<WUX_P_SDK_GameController>();

@@ -165,10 +165,8 @@ NinjaRefPopup& Popup(GameObject& canvas, std::string name, std::string primary, 
 
 void BuildSlicerScene(engine::Scene& scene) {
   // --- Camera: straight at the food plane, from the blade's depth. ---
-  GameObject& cameraObject = GameObject::Create(scene, "Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition(v::kCameraPosition);
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  GameObject& cameraObject = scene_parts::Root(scene, "Main Camera", v::kCameraPosition);
+  engine::Camera& camera = scene_parts::MainCamera(cameraObject);
   camera.fieldOfView = v::kCameraFieldOfView;
   auto& cameraShake = cameraObject.AddComponent<CameraShake>();
   cameraShake.shakeAmount = v::kShieldShakeAmount;

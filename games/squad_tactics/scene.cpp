@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/box_collider_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/grid.h"
 #include "engine/ui/button.h"
@@ -293,11 +292,7 @@ void BuildSquadTacticsScene(Scene& scene) {
   controllerObj.AddComponent<WUX_InputValidator>();
   controllerObj.AddComponent<WUXQ_InputController>();
 
-  GameObject& cameraObj = Root(scene, n::kCamera, {v::kCameraX, v::kCameraY, -10});
-  cameraObj.tag = "MainCamera";
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, n::kCamera, {v::kCameraX, v::kCameraY, -10}, v::kCameraHalfHeight);
 
   controller.grid = &BuildBoard(scene);
 

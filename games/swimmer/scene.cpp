@@ -10,7 +10,6 @@
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -167,12 +166,7 @@ Ref<AudioSource> Source(GameObject& parent, const char* name, bool loop) {
 }  // namespace
 
 void BuildSwimmerScene(Scene& scene) {
-  GameObject& cameraObj = GameObject::Create(scene, "Main Camera");
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, "Main Camera", {0, 0, -10}, v::kCameraHalfHeight);
 
   // Controllers. The player's controller comes before the swimmers so that it starts first.
   GameObject& controllerObj = GameObject::Create(scene, "GameController");

@@ -264,13 +264,8 @@ void BuildIntro(Scene& scene, GameObject& canvas) {
 void BuildWallRunnerScene(Scene& scene) {
   Rt().Statics<LayerNames>().names[n::kPlayerLayer] = n::kPlayerLayerName;
 
-  GameObject& cameraObj = GameObject::Create(scene, "Main Camera");
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraSize;
-  auto& fit = cameraObj.AddComponent<PLOV_CameraConroller>();
+  Camera& camera = scene_parts::FlatCamera(scene, "Main Camera", {0, 0, -10}, v::kCameraSize);
+  auto& fit = camera.gameObject.AddComponent<PLOV_CameraConroller>();
   fit.thisCamera = &camera;
   fit.screenDefoultSize = {v::kReferenceHeight, v::kReferenceWidth};
 

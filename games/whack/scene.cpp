@@ -276,12 +276,7 @@ PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupCon
 }  // namespace
 
 void BuildWhackScene(engine::Scene& scene) {
-  GameObject& cameraObject = GameObject::Create(scene, names::kMainCamera);
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  engine::Camera& camera = scene_parts::FlatCamera(scene, names::kMainCamera, {0, 0, -10}, v::kCameraHalfHeight);
 
   // Sounds start before anything plays one.
   auto& audio = GameObject::Create(scene, "AudioManager").AddComponent<AudioManager>();
