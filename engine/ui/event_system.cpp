@@ -97,12 +97,12 @@ EventSystem& EventSystem::Current() { return Rt().System<EventSystem>(); }
 
 void EventSystem::Register(Graphic& g) {
   for (auto& r : graphics_)
-    if (r.Get() == &g) return;
-  graphics_.emplace_back(&g);
+    if (r.graphic.Get() == &g) return;
+  graphics_.push_back({Ref<Graphic>(&g), drawnFrames_});
 }
 
 void EventSystem::Unregister(Graphic& g) {
-  std::erase_if(graphics_, [&](const Ref<Graphic>& r) { return !r || r.Get() == &g; });
+  std::erase_if(graphics_, [&](const Registered& r) { return !r.graphic || r.graphic.Get() == &g; });
 }
 
 void EventSystem::Register(Canvas& c) { canvases_.emplace_back(&c); }
@@ -111,7 +111,7 @@ void EventSystem::Register(RectTransform& r) { rects_.emplace_back(&r); }
 void EventSystem::BeginFrame() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   std::erase_if(rects_, [](const Ref<RectTransform>& r) { return !r; });
-  std::erase_if(graphics_, [](const Ref<Graphic>& r) { return !r; });
+  std::erase_if(graphics_, [](const Registered& r) { return !r.graphic; });
   for (auto& r : canvases_)
     if (Canvas* c = r.Get(); c && c->IsActiveAndEnabled()) c->RefreshLayout();
   ++layoutPass_;
@@ -122,8 +122,8 @@ void EventSystem::BeginFrame() {
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
   results.clear();
   hitCount_ = 0;
-  for (const Ref<Graphic>& r : graphics_) {
-    Graphic* g = r.Get();
+  for (const Registered& r : graphics_) {
+    Graphic* g = r.graphic.Get();
     if (!g || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
     Canvas* c = g->canvas();
     if (!c || !c->IsActiveAndEnabled()) continue;
@@ -132,6 +132,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
     if (hitCount_ == hits_.size()) hits_.emplace_back();
     Hit& h = hits_[hitCount_++];
     h.graphic = g;
+    h.shown = r.since < drawnFrames_;
     h.key = c->SortKey();
     HierarchyPath(g->gameObject, h.path);
   }
@@ -189,6 +190,8 @@ void EventSystem::UpdateOver(Pointer& p, Vector2 pos) {
   RaycastAll(pos, scratch_);
   GameObject* hit = scratch_.empty() ? nullptr : scratch_.front().gameObject.Get();
   p.data.pointerCurrentRaycast = scratch_.empty() ? RaycastResult{} : scratch_.front();
+  // Read before the handlers below, which may raycast again.
+  p.overShown = hitCount_ > 0 && hits_.front().shown;
   if (hit == p.over.Get()) return;
   if (GameObject* old = FindHandler<IPointerExitHandler>(p.over.Get()))
     Execute<IPointerExitHandler>(rt_, old, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
@@ -207,7 +210,8 @@ void EventSystem::Press(Pointer& p, Vector2 pos) {
   d.useDragThreshold = true;
   d.pressPosition = pos;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  GameObject* hit = p.over.Get();
+  // Aimed at the previous picture, which did not hold this element.
+  GameObject* hit = p.overShown ? p.over.Get() : nullptr;
   GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(
       rt_, hit, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit);

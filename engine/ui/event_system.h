@@ -47,6 +47,8 @@ class EventSystem : public RuntimeSystem {
 
   void BeginFrame() override;
   void AfterUpdate() override;
+  // The frame is drawn here: what is enabled by now is on screen for the next frame's presses.
+  void AfterLateUpdate() override { ++drawnFrames_; }
 
   // UI components register themselves.
   void Register(Graphic& g);
@@ -60,6 +62,8 @@ class EventSystem : public RuntimeSystem {
     bool held = false;
     PointerEventData data;
     Ref<GameObject> over;
+    // The topmost element under it had been drawn.
+    bool overShown = false;
   };
   Pointer* PointerFor(int id);
   void Press(Pointer& p, Vector2 pos);
@@ -70,13 +74,20 @@ class EventSystem : public RuntimeSystem {
   static constexpr size_t kUsualElements = 256;
   Runtime& rt_;
   Input& input_;
-  std::vector<Ref<Graphic>> graphics_;
+  struct Registered {
+    Ref<Graphic> graphic;
+    // drawnFrames_ when it was enabled: it is on screen once a frame has been drawn after that.
+    uint64_t since = 0;
+  };
+  std::vector<Registered> graphics_;
+  uint64_t drawnFrames_ = 0;
   std::vector<Ref<Canvas>> canvases_;
   std::vector<Ref<RectTransform>> rects_;
   uint64_t layoutPass_ = 0;
   std::array<Pointer, 11> pointers_{};
   struct Hit {
     Graphic* graphic;
+    bool shown;
     int key;
     std::vector<int> path;
   };

@@ -18,7 +18,8 @@ HoopGameController::HoopGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine HoopGameController::StartRoutine() {
   SetQualityGame();
-  gameState = GameState::HOME;
+  // Time away while the scene loaded may already have ended the match: it stays ended.
+  if (gameState != GameState::GAMEOVER) gameState = GameState::HOME;
   engine::Physics::SetGravity({0, -9.81f, 0});
   engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
   engine::Rt().time.SetTimeScale(gameSpeed);

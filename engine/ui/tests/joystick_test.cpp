@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -110,6 +111,47 @@ TEST_F(JoystickTest, OnlyAPressOnTheAreaTakesItAndSwitchingItOffCentresIt) {
   stick->SetEnabled(false);
   EXPECT_EQ(stick->Direction(), Vector2());
   EXPECT_EQ(stick->PointerId(), -2);
+}
+
+// A finger that lands as a scene appears was aimed at the screen before it: neither it nor its moves take the new
+// stick; lifted and put back, it does. A finger held across a reload leaves the next scene's stick alone too.
+TEST(JoystickAcrossLoads, AFingerOnTheGlassAsTheSceneAppearsLeavesTheStickAlone) {
+  Runtime rt;
+  Input& in = rt.System<Input>();
+  rt.scenes.SetBuildList({{"Pad", [](Scene& scene) {
+                             auto& canvas = GameObject::Create(scene, "Canvas");
+                             canvas.AddComponent<Canvas>();
+                             auto& area = GameObject::Create(scene, "Stick");
+                             area.transform.SetParent(&canvas.transform, false);
+                             // In the middle of the screen, where the canvas puts its centre.
+                             area.AddComponent<Image>().rectTransform().sizeDelta = {400, 400};
+                             area.AddComponent<Joystick>();
+                           }}});
+  rt.scenes.LoadScene("Pad");
+  rt.RunFrames(1);  // the scene loads at the end of this frame
+  in.InjectPress({540, 1110});  // lands in its first frame
+  in.InjectMove({640, 960});
+  rt.RunFrames(2);
+  Joystick* stick = FindObjectOfType<Joystick>();
+  EXPECT_EQ(stick->Direction(), Vector2());
+  in.InjectRelease();
+  in.InjectPress({540, 1110});
+  rt.RunFrames(2);
+  ASSERT_FLOAT_EQ(stick->Vertical(), 0.75f);
+
+  rt.scenes.LoadScene("Pad");
+  rt.RunFrames(2);
+  Joystick* fresh = FindObjectOfType<Joystick>();
+  ASSERT_NE(fresh, stick);
+  in.InjectMove({640, 960});
+  rt.RunFrames(1);
+  EXPECT_EQ(fresh->Direction(), Vector2());
+  in.InjectRelease();
+  rt.RunFrames(1);
+  EXPECT_EQ(fresh->Direction(), Vector2());
+  in.InjectPress({640, 960});
+  rt.RunFrames(1);
+  EXPECT_FLOAT_EQ(fresh->Horizontal(), 0.5f);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct UiTest : ::testing::Test {
     o.transform.SetPosition({center.x, center.y, 0});
     return img;
   }
+  // One frame drawn: what was built is on screen, where a press can land on it.
+  void Draw() { rt.RunFrames(1); }
   Probe& ProbeOn(Image& img) {
     auto& p = img.gameObject.AddComponent<Probe>();
     p.log = &log;
@@ -104,6 +106,7 @@ TEST_F(UiTest, PointerGoesToTheTopmostElementUnderIt) {
   Image& front = Panel("front", {540, 960}, {200, 200});
   ProbeOn(back);
   ProbeOn(front);
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(log, (Lines{"front:down", "front:up", "front:click"}));
@@ -120,6 +123,31 @@ TEST_F(UiTest, PointerGoesToTheTopmostElementUnderIt) {
   EXPECT_EQ(log, (Lines{"back:down", "back:up", "back:click"}));
 }
 
+// A press is aimed at the last frame drawn: an element that was not in it takes nothing from that finger, and
+// neither does what lies beneath it.
+TEST_F(UiTest, APressLandsOnlyOnWhatTheLastFrameDrew) {
+  Image& back = Panel("back", {540, 960}, {1080, 1920});
+  ProbeOn(back);
+  in.InjectPress({540, 960});
+  in.InjectMove({700, 960});
+  in.InjectRelease();
+  rt.RunFrames(3);
+  EXPECT_EQ(log, Lines{});
+  in.InjectTap({540, 960});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"back:down", "back:up", "back:click"}));
+  log.clear();
+  // A popup over it, shown between frames.
+  Image& popup = Panel("popup", {540, 960}, {400, 400});
+  ProbeOn(popup);
+  in.InjectTap({540, 960});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, Lines{});
+  in.InjectTap({540, 960});
+  rt.RunFrames(2);
+  EXPECT_EQ(log, (Lines{"popup:down", "popup:up", "popup:click"}));
+}
+
 TEST_F(UiTest, AnElementScaledToNothingTakesNoPointer) {
   Image& back = Panel("back", {540, 960}, {1080, 1920});
   Image& hidden = Panel("hidden", {900, 100}, {200, 200});
@@ -127,6 +155,7 @@ TEST_F(UiTest, AnElementScaledToNothingTakesNoPointer) {
   ProbeOn(hidden);
   hidden.transform.SetLocalScale({0, 0, 0});
   EXPECT_FALSE(hidden.ContainsScreenPoint(900, 100));
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(log, (Lines{"back:down", "back:up", "back:click"}));
@@ -146,6 +175,7 @@ TEST_F(UiTest, HigherSortingCanvasWinsAndNonTargetsLetPointersThrough) {
   top.sortingOrder = 5;
   Image& high = Panel("high", {540, 960}, {400, 400}, &c2.transform);
   ProbeOn(high);
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(log.front(), "high:down");
@@ -160,6 +190,7 @@ TEST_F(UiTest, EventsBubbleToTheNearestParentWithAHandler) {
   Image& parent = Panel("parent", {540, 960}, {600, 600});
   ProbeOn(parent);
   Panel("label", {540, 960}, {100, 100}, &parent.transform);  // a graphic without handlers on top
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(log, (Lines{"parent:down", "parent:up", "parent:click"}));
@@ -173,6 +204,7 @@ TEST_F(UiTest, CanvasGroupThatBlocksNoRaycastsHidesItsElementsFromPointers) {
   auto& group = overlay.gameObject.AddComponent<CanvasGroup>();
   group.blocksRaycasts = false;
   group.alpha = 0.5f;
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(log.front(), "back:down");
@@ -187,6 +219,7 @@ TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
   auto& button = img.gameObject.AddComponent<Button>();
   int clicks = 0;
   button.onClick.Add([&] { ++clicks; });
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(clicks, 1);
@@ -215,6 +248,7 @@ TEST_F(UiTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable) {
 TEST_F(UiTest, DragBeginsPastTheThresholdAndCarriesTheFrameDelta) {
   Image& surface = Panel("surface", {540, 960}, {1080, 1920});
   ProbeOn(surface);
+  Draw();
   in.InjectPress({100, 100});
   in.InjectMove({105, 100});  // under the 10 px threshold
   in.InjectMove({154, 100});
@@ -236,6 +270,7 @@ TEST_F(UiTest, ThrowingHandlerIsLoggedAndTheFrameGoesOn) {
   rt.log.AddSink([&](LogLevel l, std::string_view t) {
     if (l == LogLevel::Error) errors.emplace_back(t);
   });
+  Draw();
   in.InjectTap({540, 960});
   rt.RunFrames(2);
   EXPECT_EQ(clicks, 1);
@@ -247,6 +282,7 @@ TEST_F(UiTest, MultiTouchPointersAreIndependent) {
   Image& b = Panel("b", {800, 200}, {100, 100});
   ProbeOn(a);
   ProbeOn(b);
+  Draw();
   in.InjectPress({200, 200}, 0);
   in.InjectPress({800, 200}, 1);
   in.InjectRelease(1);
@@ -273,6 +309,7 @@ TEST_F(UiTest, WorldSpaceCanvasIsHitThroughTheCamera) {
   EXPECT_TRUE(img.ContainsScreenPoint(s.x, s.y));
   Vector3 outside = cam.WorldToScreenPoint({1.5f, 0, 0});
   EXPECT_FALSE(img.ContainsScreenPoint(outside.x, outside.y));
+  Draw();
   in.InjectTap({s.x, s.y});
   rt.RunFrames(2);
   EXPECT_EQ(log.front(), "thing:down");
@@ -349,6 +386,7 @@ TEST_F(UiTest, ScreenCenterOfAnElementIsWhereATapHitsIt) {
   auto& button = img.gameObject.AddComponent<Button>();
   int clicks = 0;
   button.onClick.Add([&] { ++clicks; });
+  Draw();
   in.InjectTap(c);
   rt.RunFrames(2);
   EXPECT_EQ(clicks, 1);

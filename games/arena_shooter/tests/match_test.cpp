@@ -61,6 +61,25 @@ TEST_F(ArenaFlow, GameReadyComesOneFrameAfterTheSceneStarts) {
   EXPECT_EQ(Count("gameReady"), 1);
 }
 
+// A thumb already on the stick as the scene appears (it lands in the scene's first frame, before "gameReady") starts
+// nothing; lifted and put back, it starts the match, after "gameReady".
+TEST_F(ArenaFlow, AThumbOnTheStickAsTheSceneAppearsStartsNothingUntilPutBack) {
+  Command(std::string("launch|") + kArenaShooterGameId + "|debug");
+  // Awake at the end of its load frame; it starts in the next.
+  ASSERT_TRUE(RunUntil([] { return QEX_GameController::Instance() != nullptr; }, 10));
+  ASSERT_EQ(Count("gameReady"), 0);
+  engine::Input& in = engine::Input::Current();
+  in.InjectPress({540, 400});  // high on the stick (centred at 540, 307)
+  ASSERT_TRUE(RunUntilEvent("gameReady", 1));
+  rt.RunFrames(30);
+  EXPECT_EQ(Count("start"), 0);
+  in.InjectRelease();
+  in.InjectPress({540, 400});
+  ASSERT_TRUE(RunUntilEvent("start", 1));
+  EXPECT_EQ(Count("gameReady"), 1);
+  EXPECT_LT(TraceIndex("event gameReady"), TraceIndex("event start"));
+}
+
 TEST_F(ArenaFlow, NothingMovesUntilTheFirstJoystickInputWhichStartsTheMatch) {
   Launch();
   Command("challenge|c1|50");

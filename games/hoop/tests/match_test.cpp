@@ -284,26 +284,36 @@ TEST_F(HoopMatch, LongAbsenceEndsTheMatchOnceAndLaterResumesChangeNothing) {
   EXPECT_EQ(Count("ghostEnd"), 1);
 }
 
-// A long absence before play ends the match there: one end text, and neither the countdown nor a later "challenge"
-// puts it back in play.
+// A long absence before play (even while the scene loads, before it starts) ends the match there: one end text,
+// and neither the scene's start, the countdown, a later "challenge" nor a second pause puts it back in play.
 TEST_F(HoopMatch, LongAbsenceBeforePlayEndsTheMatchOnce) {
-  enum class When { BeforeChallenge, Tutorial, Countdown };
+  enum class When { Loading, BeforeChallenge, Tutorial, Countdown };
   enum class How { Host, Engine };
   struct Row {
     const char* name;
     When when;
     How how;
   };
-  for (const Row row : {Row{"before the challenge, host", When::BeforeChallenge, How::Host},
+  for (const Row row : {Row{"while the scene loads, host", When::Loading, How::Host},
+                        Row{"while the scene loads, engine", When::Loading, How::Engine},
+                        Row{"before the challenge, host", When::BeforeChallenge, How::Host},
                         Row{"before the challenge, engine", When::BeforeChallenge, How::Engine},
                         Row{"tutorial, host", When::Tutorial, How::Host},
                         Row{"countdown, host", When::Countdown, How::Host},
                         Row{"countdown, engine", When::Countdown, How::Engine}}) {
     SCOPED_TRACE(row.name);
     MatchHarness match({HoopGameEntry()});
-    ASSERT_TRUE(match.LaunchDebug("kelp_hoop"));
+    match.Command("launch|kelp_hoop|debug");
+    if (row.when == When::Loading) {
+      // Awake, not yet started.
+      ASSERT_TRUE(match.RunUntil([] { return GenericGameController::Instance() != nullptr; }, 10));
+      ASSERT_EQ(match.Count("gameReady"), 0);
+    } else {
+      ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    }
     auto* game = GenericGameController::Instance();
-    if (row.when != When::BeforeChallenge) {
+    const bool beforePlay = row.when == When::Loading || row.when == When::BeforeChallenge;
+    if (!beforePlay) {
       match.Command("challenge|c1|27");
       AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
       const GameState at = row.when == When::Tutorial ? GameState::TUTO : GameState::DECOUNT;
@@ -322,7 +332,9 @@ TEST_F(HoopMatch, LongAbsenceBeforePlayEndsTheMatchOnce) {
     }
     EXPECT_EQ(game->gameState, GameState::GAMEOVER);
     ASSERT_TRUE(match.RunUntilEvent("ghostEnd", 4));
-    if (row.when == When::BeforeChallenge) {
+    match.rt.Pause(true);
+    match.rt.Pause(false);
+    if (beforePlay) {
       match.Command("challenge|c1|27");
       AttachHoopAutoplay(match.rt.scenes.GetActiveScene(), AutoplayMode::Play);
     }
