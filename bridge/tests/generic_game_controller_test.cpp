@@ -74,10 +74,14 @@ class SharedStepsController : public GenericGameController {
   void LaunchChallenge() override { ChooseChallenge(); }
   void LaunchTrainning() override { ChooseTraining(); }
   void GameLaunched() override { ++launched; }
+  int32_t score = 0;
+
+  void SendEnd() override { ReportEndOnce(score); }
   void OnApplicationPause(bool paused) override {
     LogApplicationPause(paused);
     LogTimeAway(paused, lastTimePaused);
   }
+  void OnApplicationQuit() override { LogApplicationQuit(); }
 
  protected:
   engine::Routine StartRoutine() override { return StartRoutineWithoutLaunch(); }
@@ -131,6 +135,29 @@ TEST_F(SharedStepsTest, PauseLogsItsLinesAndTheWholeSecondsAway) {
   EXPECT_EQ(lines, (std::vector<std::string>{"info * OnApplicationPause\uFFFDTrue *", "info * isPause is True",
                                              "info * OnApplicationPause\uFFFDFalse *", "info * isPause is False",
                                              "info Our elapsed miliseconds is: 42"}));
+}
+
+TEST_F(SharedStepsTest, TheEndGoesOutOnceWithThePowerFlagAndClosesTheMatch) {
+  Start();
+  lines.clear();
+  events.clear();
+  EXPECT_FALSE(EndTextSent());
+  controller->WasUsedPower = true;
+  controller->score = 7;
+  controller->SendEnd();
+  controller->score = 9;
+  controller->SendEnd();
+  EXPECT_EQ(events, std::vector<std::string>{"end|7|1"});
+  EXPECT_EQ(lines, std::vector<std::string>{"info * End From Vessa Score:7 *"});
+  EXPECT_TRUE(controller->EndSent());
+  EXPECT_TRUE(EndTextSent());
+}
+
+TEST_F(SharedStepsTest, QuitLogsItsLine) {
+  Start();
+  lines.clear();
+  controller->OnApplicationQuit();
+  EXPECT_EQ(lines, std::vector<std::string>{"info CALLED OnApplicationQuit"});
 }
 
 TEST(PowersJson, ReadsDefaultsAndRejectsWrongKinds) {
