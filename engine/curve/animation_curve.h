@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/curve/keyframe.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class AnimationCurve {
 
   int Length() const { return static_cast<int>(keys_.size()); }
   bool Empty() const { return keys_.empty(); }
-  const std::vector<Keyframe>& Keys() const { return keys_; }
+  const RecycledVector<Keyframe>& Keys() const { return keys_; }
   const Keyframe& operator[](int index) const { return keys_.at(static_cast<size_t>(index)); }
   float FirstKeyTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
   float LastKeyTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
@@ -47,7 +48,9 @@ class AnimationCurve {
 
  private:
   float EvaluateInside(float time) const;
-  std::vector<Keyframe> keys_;
+  void SortKeys();
+  // Curves come and go with the objects that carry them: their keys take recycled memory.
+  RecycledVector<Keyframe> keys_;
 };
 
 }  // namespace engine

@@ -25,9 +25,10 @@ void Box2DCallbacks::BeginContact(b2Contact* c) {
 }
 
 void Box2DCallbacks::EndContact(b2Contact* c) {
-  if (auto it = w_.oneWay_.empty() ? w_.oneWay_.end() : w_.oneWay_.find(c); it != w_.oneWay_.end()) {
+  if (auto it = w_.FindOneWay(c); it != w_.oneWay_.end()) {
     bool passing = it->second;
-    w_.oneWay_.erase(it);
+    *it = w_.oneWay_.back();
+    w_.oneWay_.pop_back();
     if (passing) return;
   } else if (OneWaySolid(*c)) {
     return;  // never decided, never counted
@@ -41,13 +42,16 @@ void Box2DCallbacks::PreSolve(b2Contact* c, const b2Manifold*) {
   Collider2D* b = OwnerOf(c->GetFixtureB());
   bool oneWayA = OneWay(*a), oneWayB = OneWay(*b);
   if (!oneWayA && !oneWayB) return;
-  auto it = w_.oneWay_.find(c);
+  auto it = w_.FindOneWay(c);
+  bool passing;
   if (it == w_.oneWay_.end()) {
-    bool passing = Passes(*c, oneWayA ? *a : *b, oneWayA);
-    it = w_.oneWay_.emplace(c, passing).first;
+    passing = Passes(*c, oneWayA ? *a : *b, oneWayA);
+    w_.oneWay_.emplace_back(c, passing);
     if (!passing) w_.CountContact(*c, true);
+  } else {
+    passing = it->second;
   }
-  if (it->second) c->SetEnabled(false);
+  if (passing) c->SetEnabled(false);
 }
 
 bool Box2DCallbacks::OneWay(const Collider2D& c) {

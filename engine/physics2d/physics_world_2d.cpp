@@ -29,6 +29,7 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   world_->SetContactFilter(callbacks_.get());
   // Point and area queries collect into this: room for a crowded spot from the start.
   queryFixtures_.reserve(32);
+  oneWay_.reserve(32);
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() {
@@ -116,8 +117,13 @@ void PhysicsWorld2D::ShapeChanged(Collider2D& c) {
 }
 
 void PhysicsWorld2D::MarkSubtreeDirty(Rigidbody2D& body) {
-  for (Collider2D* c : body.gameObject.GetComponentsInChildren<Collider2D>(true))
+  body.gameObject.GetComponentsInChildren<Collider2D>(subtreeColliders_, true);
+  for (Collider2D* c : subtreeColliders_)
     if (c->world_ == this) ShapeChanged(*c);
+}
+
+std::vector<std::pair<b2Contact*, bool>>::iterator PhysicsWorld2D::FindOneWay(const b2Contact* c) {
+  return std::find_if(oneWay_.begin(), oneWay_.end(), [c](const auto& entry) { return entry.first == c; });
 }
 
 void PhysicsWorld2D::DetachColliders(Rigidbody2D& body) {

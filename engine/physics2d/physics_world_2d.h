@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
@@ -96,12 +96,15 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<Collider2D*> dirty_;
   std::vector<Rigidbody2D*> newBodies_;
   Pairs pairs_;
-  // One-way contacts: passing through (true) or landed (false), for as long as they touch.
-  std::unordered_map<b2Contact*, bool> oneWay_;
+  // One-way contacts: passing through (true) or landed (false), for as long as they touch. Few touch at once, so
+  // a flat list that keeps its room serves without a node per contact.
+  std::vector<std::pair<b2Contact*, bool>> oneWay_;
+  std::vector<std::pair<b2Contact*, bool>>::iterator FindOneWay(const b2Contact* c);
   // Reused by the queries.
   std::vector<b2Fixture*> queryFixtures_;
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
+  std::vector<Collider2D*> subtreeColliders_;
   // Colliders used by an effector: without any, contacts need no one-way checks.
   int effectorColliders_ = 0;
   const CollisionMatrix* matrix_ = nullptr;
