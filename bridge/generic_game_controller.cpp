@@ -77,6 +77,10 @@ void GenericGameController::LogApplicationPause(bool paused) {
   engine::Debug::Log(std::string("* OnApplicationPause\uFFFD") + engine::BoolText(paused) + " *");
 }
 
+void GenericGameController::LogApplicationPauseNoBreak(bool paused) {
+  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
+}
+
 void GenericGameController::LogTimeAway(bool paused, int64_t& lastTimePaused) {
   engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
   if (paused) {

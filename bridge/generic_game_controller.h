@@ -97,6 +97,8 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   static int64_t UnixNow();
   // "* OnApplicationPause\uFFFD{True|False} *", the first pause line of most games.
   static void LogApplicationPause(bool paused);
+  // The same with a no-break space where that line has U+FFFD (the hoop, slicing and jumper games' line).
+  static void LogApplicationPauseNoBreak(bool paused);
   // "* isPause is {True|False}"; going away notes the time in `lastTimePaused`, coming back logs the time away.
   static void LogTimeAway(bool paused, int64_t& lastTimePaused);
   // "CALLED OnApplicationQuit".

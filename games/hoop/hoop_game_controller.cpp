@@ -118,7 +118,7 @@ void HoopGameController::ApplyTimeAway() {
 }
 
 void HoopGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
+  LogApplicationPauseNoBreak(paused);
   HandlePause(paused);
 }
 

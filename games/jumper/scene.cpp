@@ -15,7 +15,6 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/platform_effector_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
@@ -62,6 +61,7 @@
 #include "games/jumper/scene_names.h"
 #include "games/jumper/scene_values.h"
 #include "toolkit/auto_destroy.h"
+#include "toolkit/scene_parts.h"
 
 using namespace engine;
 namespace v = jumper_scene;
@@ -69,17 +69,10 @@ namespace n = jumper_names;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
+using scene_parts::Child;
 
 SpriteRef Picture(const char* name, float width, float height) {
-  return MakeSprite(name, width * kPixelsPerUnit, height * kPixelsPerUnit, kPixelsPerUnit);
+  return scene_parts::UnitSprite(name, {width, height});
 }
 
 SpriteRenderer& AddSprite(GameObject& obj, const SpriteRef& picture) {
@@ -89,9 +82,7 @@ SpriteRenderer& AddSprite(GameObject& obj, const SpriteRef& picture) {
 }
 
 BoxCollider2D& AddBox(GameObject& obj, Vector2 size, bool trigger, Vector2 offset = {}) {
-  auto& box = obj.AddComponent<BoxCollider2D>();
-  box.SetSize(size);
-  box.SetIsTrigger(trigger);
+  auto& box = scene_parts::Box2D(obj, size, trigger);
   box.SetOffset(offset);
   return box;
 }
@@ -417,12 +408,7 @@ void BuildJumperScene(Scene& scene) {
   scores.player = player.jump;
 
   // Camera, with the remover hanging below it.
-  GameObject& cameraObj = GameObject::Create(scene, n::kCamera);
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition(v::kCameraStart);
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  GameObject& cameraObj = scene_parts::FlatCamera(scene, n::kCamera, v::kCameraStart, v::kCameraHalfHeight).gameObject;
   auto& lerp = cameraObj.AddComponent<JumpLerpCameraToPos>();
   ui.lerpCam = &lerp;
   GameObject& cameraBody = Child(cameraObj, "CameraBody", {0, 0, v::kLevelZ});

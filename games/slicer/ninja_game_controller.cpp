@@ -96,9 +96,7 @@ void NinjaGameController::LaunchGameOver() {
   if (ui) ui->UpdateLife();
 }
 
-void NinjaGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
-}
+void NinjaGameController::OnApplicationPause(bool paused) { LogApplicationPauseNoBreak(paused); }
 
 void NinjaGameController::OnApplicationQuit() {
   LogApplicationQuit();
