@@ -92,15 +92,18 @@ void GenericGameController::LogTimeAway(bool paused, int64_t& lastTimePaused) {
 
 void GenericGameController::LogApplicationQuit() { engine::Debug::Log("CALLED OnApplicationQuit"); }
 
-engine::Routine GenericGameController::StartRoutine() { return RunStart(true); }
+engine::Routine GenericGameController::StartRoutine() { return RunStart(Launch::NextFrame); }
 
-engine::Routine GenericGameController::StartRoutineWithoutLaunch() { return RunStart(false); }
+engine::Routine GenericGameController::StartRoutineWithoutLaunch() { return RunStart(Launch::ByTheGame); }
 
-engine::Routine GenericGameController::RunStart(bool scheduleLaunch) {
+engine::Routine GenericGameController::StartRoutineLaunchingAtOnce() { return RunStart(Launch::AtOnce); }
+
+engine::Routine GenericGameController::RunStart(Launch launch) {
   SetQualityGame();
   gameState = GameState::HOME;
   engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  if (scheduleLaunch) CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { GameLaunched(); });
+  if (launch == Launch::NextFrame) CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { GameLaunched(); });
+  if (launch == Launch::AtOnce) GameLaunched();
   engine::Rt().time.SetTimeScale(gameSpeed);
   if (DebugMode) {
     CheckPlayMode();

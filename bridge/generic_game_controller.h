@@ -109,9 +109,12 @@ class GenericGameController : public MonoSingleton<GenericGameController> {
   virtual engine::Routine StartRoutine();
   // The same for the games whose own objects call GameLaunched: nothing scheduled.
   engine::Routine StartRoutineWithoutLaunch();
+  // The same with GameLaunched in the start frame, before the time scale is set.
+  engine::Routine StartRoutineLaunchingAtOnce();
 
  private:
-  engine::Routine RunStart(bool scheduleLaunch);
+  enum class Launch { NextFrame, ByTheGame, AtOnce };
+  engine::Routine RunStart(Launch launch);
 
   bool endSent_ = false;
 };

@@ -17,18 +17,8 @@
 JumpGameController::JumpGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine JumpGameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
   engine::Physics::SetGravity({0, -9.81f, 0});
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  GameLaunched();
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (DebugMode) {
-    CheckPlayMode();
-    co_return;
-  }
-  while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
+  return StartRoutineLaunchingAtOnce();
 }
 
 void JumpGameController::CheckPlayMode() {

@@ -17,15 +17,8 @@
 NinjaGameController::NinjaGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine NinjaGameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
   engine::Physics::SetGravity({0, -9.81f, 0});
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  GameLaunched();
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (!DebugMode)
-    while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
+  return StartRoutineLaunchingAtOnce();
 }
 
 void NinjaGameController::Update() {
