@@ -108,16 +108,21 @@ void PhysicsWorld3D::Impl::Record() {
       btManifoldPoint& cp = m->getContactPoint(k);
       cp.m_combinedFriction = friction;
       cp.m_combinedRestitution = bounce;
-      if (bounce > 0 && cp.getDistance() > 0 && dt > 0) {
-        // The solver takes the gap still to close off the rebound; put it back so the bounce is the material's.
+      float reach = within;
+      if (cp.getDistance() > 0 && dt > 0 && (bounce > 0 || !trigger)) {
         if (!haveRel) {
           rel = B(VelocityAt(o0, cp.getPositionWorldOnB()) - VelocityAt(o1, cp.getPositionWorldOnB()));
           haveRel = true;
         }
         float approach = -rel.dot(cp.m_normalWorldOnB);
-        if (approach > bounceThreshold) cp.m_combinedRestitution = bounce + cp.getDistance() / (dt * approach);
+        // The solver takes the gap still to close off the rebound; put it back so the bounce is the material's.
+        if (bounce > 0 && approach > bounceThreshold)
+          cp.m_combinedRestitution = bounce + cp.getDistance() / (dt * approach);
+        // A continuous body's predicted contact closes within this step: it is a hit even though the solver
+        // turns the body back before the two surfaces ever sit within a hair of each other.
+        if (!trigger && approach > 0) reach = within + approach * dt;
       }
-      if (cp.getDistance() >= within || s.count >= Collision::kMaxContacts) continue;
+      if (cp.getDistance() >= reach || s.count >= Collision::kMaxContacts) continue;
       if (s.count == 0) {
         const btVector3& at = cp.getPositionWorldOnB();
         s.velocityA = VelocityAt(aIs0 ? o0 : o1, at);

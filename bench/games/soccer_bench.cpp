@@ -1,0 +1,21 @@
+#include "bench/games/match_bench.h"
+#include "games/soccer/autoplay.h"
+#include "games/soccer/entry.h"
+
+namespace {
+
+// A challenge with target 10 played by the autoplay: a dozen goals (the spots fill with defenders, the keeper
+// walks from kick 10 on), then two misses end it; the match runs on to the opponent's end.
+void BM_SoccerChallengeMatch(benchmark::State& state) {
+  MatchScript script;
+  script.game = SoccerGameEntry();
+  script.commands = {"challenge|bench|10"};
+  script.configure = [](engine::Scene&) {
+    if (auto* autoplay = engine::FindObjectOfType<SoccerAutoplay>()) autoplay->goalsBeforeMissing = 12;
+  };
+  script.awaitPrefixes = {"end|", "ghostEnd"};
+  RunMatchBenchmark(state, script);
+}
+BENCHMARK(BM_SoccerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
