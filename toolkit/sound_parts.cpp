@@ -14,9 +14,9 @@ engine::AudioSource& SourceChild(engine::GameObject& parent, std::string name, f
 }
 
 engine::Prefab OneShotSound(std::string name, float length) {
-  return engine::MakePrefab(name, [name, length](engine::GameObject& root) {
+  return engine::MakePrefab(name, [clip = engine::AudioClip::Create(name, length)](engine::GameObject& root) {
     auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Create(name, length);
+    source.clip = clip;
     source.playOnAwake = true;
   });
 }

@@ -11,7 +11,7 @@ namespace scene_parts {
 
 // A source under `parent`, silent until played.
 engine::AudioSource& SourceChild(engine::GameObject& parent, std::string name, float length, bool loop);
-// A template that plays its clip once as it wakes.
+// A template that plays its clip once as it wakes; its copies share the clip, so one spawns without the heap.
 engine::Prefab OneShotSound(std::string name, float length);
 // A sound of the sound manager.
 Sound NamedSound(std::string name, float length, bool loop = false);

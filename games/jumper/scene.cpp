@@ -62,6 +62,7 @@
 #include "games/jumper/scene_values.h"
 #include "toolkit/auto_destroy.h"
 #include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
 
 using namespace engine;
 namespace v = jumper_scene;
@@ -264,15 +265,6 @@ Prefab Effect(const char* name, float seconds, bool destroysItself) {
     particles.main.loop = false;
     particles.main.duration = seconds;
     if (destroysItself) root.AddComponent<AutoDestroy>().delayInSeconds = seconds * 2;
-  });
-}
-
-Prefab SoundTemplate(const char* name, float seconds) {
-  auto clip = AudioClip::Create(name, seconds);
-  return MakePrefab(name, [clip](GameObject& root) {
-    auto& source = root.AddComponent<AudioSource>();
-    source.clip = clip;
-    source.playOnAwake = true;
   });
 }
 
@@ -489,19 +481,19 @@ void BuildJumperScene(Scene& scene) {
   vfx.feetVFX = Effect("FeetVFX", 0.3f, false);
   vfx.parent = &effects.transform;
   auto& sound = GameObject::Create(scene, "SoundController").AddComponent<JumpSoundController>();
-  sound.playerDead = SoundTemplate("playerDead", 2);
-  sound.jumpBrokenPlatform = SoundTemplate("jumpBrokenPlatform", 1);
-  sound.jumpPlatformOne = SoundTemplate("jumpPlatformOne", 1);
-  sound.jumpPlatformTwo = SoundTemplate("jumpPlatformTwo", 1);
-  sound.jumpPlatformThree = SoundTemplate("jumpPlatformThree", 1);
-  sound.jumpPlatformFast = SoundTemplate("jumpPlatformFast", 1);
-  sound.jumpPlatformFade = SoundTemplate("jumpPlatformFade", 1);
-  sound.alienDead = SoundTemplate("alienDead", 2);
-  sound.spaceship = SoundTemplate("spaceship", 4);
-  sound.feetBonus = SoundTemplate("feetBonus", 2);
-  sound.shootBonus = SoundTemplate("shootBonus", 1);
-  sound.holeDead = SoundTemplate("holeDead", 2);
-  sound.spikeDead = SoundTemplate("spikeDead", 4);
+  sound.playerDead = scene_parts::OneShotSound("playerDead", 2);
+  sound.jumpBrokenPlatform = scene_parts::OneShotSound("jumpBrokenPlatform", 1);
+  sound.jumpPlatformOne = scene_parts::OneShotSound("jumpPlatformOne", 1);
+  sound.jumpPlatformTwo = scene_parts::OneShotSound("jumpPlatformTwo", 1);
+  sound.jumpPlatformThree = scene_parts::OneShotSound("jumpPlatformThree", 1);
+  sound.jumpPlatformFast = scene_parts::OneShotSound("jumpPlatformFast", 1);
+  sound.jumpPlatformFade = scene_parts::OneShotSound("jumpPlatformFade", 1);
+  sound.alienDead = scene_parts::OneShotSound("alienDead", 2);
+  sound.spaceship = scene_parts::OneShotSound("spaceship", 4);
+  sound.feetBonus = scene_parts::OneShotSound("feetBonus", 2);
+  sound.shootBonus = scene_parts::OneShotSound("shootBonus", 1);
+  sound.holeDead = scene_parts::OneShotSound("holeDead", 2);
+  sound.spikeDead = scene_parts::OneShotSound("spikeDead", 4);
 
   // Scenery: two planets drifting behind the level (they travel with the camera), and a spinning star.
   auto& palette = GameObject::Create(scene, "ColorController").AddComponent<JumpColorController>();
