@@ -56,6 +56,11 @@ bool MatchOver(const GameEntry& game) {
   return controller && controller->gameState == GameState::GAMEOVER;
 }
 
+bool EndTextSent() {
+  GenericGameController* controller = GenericGameController::Instance();
+  return controller && controller->EndSent();
+}
+
 SceneGameContainerRef InstalledSceneTable() { return Installed().scenes; }
 
 LoadScreenContainerRef InstalledLoadScreens() { return Installed().loadScreens; }

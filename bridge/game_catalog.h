@@ -35,5 +35,8 @@ void InstallGames(engine::Runtime& rt, std::vector<GameEntry> games);
 const GameEntry* FindInstalledGame(std::string_view id);
 // Whether the match of this game's open scene is over (see GameEntry::matchOver).
 bool MatchOver(const GameEntry& game);
+// The matchOver of the games whose match state stays in play after the match: the end text, sent through the
+// controller's ReportEndOnce, is what closes it.
+bool EndTextSent();
 // The games of the current runtime, in build-list order.
 const std::vector<GameEntry>& InstalledGames();

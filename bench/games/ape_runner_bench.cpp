@@ -8,15 +8,15 @@ namespace {
 // A challenge with target 10: the autoplay runs 800 units (past the time-scale ceiling) and then lets the next
 // hazard end the run.
 void BM_ApeRunnerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = ApeRunnerGameEntry();
-  script.commands = {"challenge|bench|10"};
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<ApeRunnerAutoplay>()) autoplay->stopAfterDistance = 800;
-  };
-  script.awaitPrefixes = {"end|"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = ApeRunnerGameEntry(),
+    .commands = {"challenge|bench|10"},
+    .configure = [](engine::Scene&) {
+      if (auto* autoplay = engine::FindObjectOfType<ApeRunnerAutoplay>()) autoplay->stopAfterDistance = 800;
+    },
+    .awaitPrefixes = {"end|"},
+  });
 }
-BENCHMARK(BM_ApeRunnerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApeRunnerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

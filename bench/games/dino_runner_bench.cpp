@@ -6,12 +6,12 @@ namespace {
 // A whole challenge played by the autoplay from the first touch to the runner's end: settings change, bosses come,
 // the time scale climbs.
 void BM_DinoRunnerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = DinoRunnerGameEntry();
-  script.commands = {"names|Player|Opponent", "challenge|bench|300"};
-  script.awaitPrefixes = {"end|"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = DinoRunnerGameEntry(),
+    .commands = {"names|Player|Opponent", "challenge|bench|300"},
+    .awaitPrefixes = {"end|"},
+  });
 }
-BENCHMARK(BM_DinoRunnerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DinoRunnerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

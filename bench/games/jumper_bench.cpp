@@ -8,15 +8,15 @@ namespace {
 // A challenge with target 300: the autoplay climbs to a score of 1,000 (steps of every kind, moving platforms,
 // enemies) and then falls out of the level; the ghost's 20-slot run ends on its own.
 void BM_JumperChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = JumperGameEntry();
-  script.commands = {"challenge|bench|300"};
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<JumperAutoplay>()) autoplay->stopAtScore = 1000;
-  };
-  script.awaitPrefixes = {"end|", "ghostEnd"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = JumperGameEntry(),
+    .commands = {"challenge|bench|300"},
+    .configure = [](engine::Scene&) {
+      if (auto* autoplay = engine::FindObjectOfType<JumperAutoplay>()) autoplay->stopAtScore = 1000;
+    },
+    .awaitPrefixes = {"end|", "ghostEnd"},
+  });
 }
-BENCHMARK(BM_JumperChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JumperChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -123,4 +123,8 @@ void RunMatchBenchmark(benchmark::State& state, const MatchScript& script) {
       steadyFrames ? 100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(steadyFrames) : 0;
 }
 
+void WholeMatch(benchmark::internal::Benchmark* benchmark) {
+  benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
 BENCHMARK_MAIN();

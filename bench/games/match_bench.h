@@ -12,12 +12,12 @@
 // match sends no "gameReady": its script starts once its scene is the active one.
 struct MatchScript {
   GameEntry game;
-  std::vector<std::string> commands;  // after "gameReady"
+  std::vector<std::string> commands{};  // after "gameReady"
   AutoplayMode autoplay = AutoplayMode::Play;
   // Tunes the autoplay once attached (how long it plays).
-  std::function<void(engine::Scene&)> configure;
-  std::vector<std::string> awaitPrefixes;  // the match is over once each has been sent
-  std::function<bool()> over;              // and, when given, once this holds
+  std::function<void(engine::Scene&)> configure{};
+  std::vector<std::string> awaitPrefixes{};  // the match is over once each has been sent
+  std::function<bool()> over{};              // and, when given, once this holds
   double maxSeconds = 600;
   // Frames from this long after the first "start" on count as steady state (for a game without a match, after its
   // scene opened).
@@ -28,3 +28,7 @@ struct MatchScript {
 // 99th-percentile frame cost, and the heap allocations per frame in steady state (mean, and the share of steady
 // frames that allocate at all).
 void RunMatchBenchmark(benchmark::State& state, const MatchScript& script);
+
+// How every whole-match benchmark runs: three matches, each timed by its own CPU seconds, in milliseconds.
+// BENCHMARK(BM_MyGameChallengeMatch)->Apply(WholeMatch);
+void WholeMatch(benchmark::internal::Benchmark* benchmark);

@@ -6,12 +6,12 @@ namespace {
 // A whole challenge played by the autoplay until the last life is lost and the end text goes out: boards cleared
 // and refilled, rages with kills, lost lives and restarts.
 void BM_MazeChaseChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = MazeChaseGameEntry();
-  script.commands = {"challenge|bench|500"};
-  script.awaitPrefixes = {"end|"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = MazeChaseGameEntry(),
+    .commands = {"challenge|bench|500"},
+    .awaitPrefixes = {"end|"},
+  });
 }
-BENCHMARK(BM_MazeChaseChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MazeChaseChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -7,12 +7,12 @@ namespace {
 // In this match the autoplay cuts a freeze item: five real seconds of slow motion with the physics at its
 // slow-motion step.
 void BM_SlicerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = SlicerGameEntry();
-  script.commands = {"challenge|bench|50"};
-  script.awaitPrefixes = {"end|", "ghostEnd"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = SlicerGameEntry(),
+    .commands = {"challenge|bench|50"},
+    .awaitPrefixes = {"end|", "ghostEnd"},
+  });
 }
-BENCHMARK(BM_SlicerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SlicerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

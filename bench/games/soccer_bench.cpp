@@ -7,15 +7,15 @@ namespace {
 // A challenge with target 10 played by the autoplay: a dozen goals (the spots fill with defenders, the keeper
 // walks from kick 10 on), then two misses end it; the match runs on to the opponent's end.
 void BM_SoccerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = SoccerGameEntry();
-  script.commands = {"challenge|bench|10"};
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<SoccerAutoplay>()) autoplay->goalsBeforeMissing = 12;
-  };
-  script.awaitPrefixes = {"end|", "ghostEnd"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = SoccerGameEntry(),
+    .commands = {"challenge|bench|10"},
+    .configure = [](engine::Scene&) {
+      if (auto* autoplay = engine::FindObjectOfType<SoccerAutoplay>()) autoplay->goalsBeforeMissing = 12;
+    },
+    .awaitPrefixes = {"end|", "ghostEnd"},
+  });
 }
-BENCHMARK(BM_SoccerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SoccerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -7,15 +7,15 @@ namespace {
 
 // A challenge with target 10: the ghost crashes on its eleventh pipe, the player stops after 20.
 void BM_SwimmerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = SwimmerGameEntry();
-  script.commands = {"challenge|bench|10"};
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<SwimmerAutoplay>()) autoplay->stopAfterPipes = 20;
-  };
-  script.awaitPrefixes = {"end|", "ghostEnd"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = SwimmerGameEntry(),
+    .commands = {"challenge|bench|10"},
+    .configure = [](engine::Scene&) {
+      if (auto* autoplay = engine::FindObjectOfType<SwimmerAutoplay>()) autoplay->stopAfterPipes = 20;
+    },
+    .awaitPrefixes = {"end|", "ghostEnd"},
+  });
 }
-BENCHMARK(BM_SwimmerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SwimmerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -8,15 +8,15 @@ namespace {
 // A challenge with target 10: the autoplay runs through two biome switches, stops tapping past 420 m and dies on
 // the next hazard.
 void BM_WallRunnerChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = WallRunnerGameEntry();
-  script.commands = {"challenge|bench|10"};
-  script.configure = [](engine::Scene&) {
-    if (auto* autoplay = engine::FindObjectOfType<WallRunnerAutoplay>()) autoplay->stopAfterScore = 420;
-  };
-  script.awaitPrefixes = {"end|"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = WallRunnerGameEntry(),
+    .commands = {"challenge|bench|10"},
+    .configure = [](engine::Scene&) {
+      if (auto* autoplay = engine::FindObjectOfType<WallRunnerAutoplay>()) autoplay->stopAfterScore = 420;
+    },
+    .awaitPrefixes = {"end|"},
+  });
 }
-BENCHMARK(BM_WallRunnerChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WallRunnerChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -6,12 +6,12 @@ namespace {
 // A whole challenge: the autoplay picks its character, hits every good one it can reach in time, and loses its
 // lives once the pace outruns its reaction.
 void BM_WhackChallengeMatch(benchmark::State& state) {
-  MatchScript script;
-  script.game = WhackGameEntry();
-  script.commands = {"names|Player|Opponent", "challenge|bench|2000"};
-  script.awaitPrefixes = {"end|"};
-  RunMatchBenchmark(state, script);
+  RunMatchBenchmark(state, {
+    .game = WhackGameEntry(),
+    .commands = {"names|Player|Opponent", "challenge|bench|2000"},
+    .awaitPrefixes = {"end|"},
+  });
 }
-BENCHMARK(BM_WhackChallengeMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WhackChallengeMatch)->Apply(WholeMatch);
 
 }  // namespace

@@ -30,6 +30,11 @@ class MatchHarness {
   }
 
   void Command(const std::string& text) { rt.PostHostMessage(text); }
+  // The launcher's "launch|{gameId}|debug", then frames until the game sends "gameReady"; true once it did.
+  bool LaunchDebug(std::string_view gameId, double seconds = 10) {
+    Command("launch|" + std::string(gameId) + "|debug");
+    return RunUntilEvent("gameReady", seconds);
+  }
 
   // Runs frames until done() holds or the simulated seconds run out; true when it held.
   bool RunUntil(const std::function<bool()>& done, double seconds) {

@@ -57,6 +57,109 @@ TEST_F(ControllerTest, WaitsFrameAfterFrameAndChecksOnceWhenTheModeArrives) {
   EXPECT_EQ(controller->calls, (std::vector<std::string>{"GameLaunched", "CheckPlayMode"}));
 }
 
+// A game's ready screen, for the shared play-mode step.
+class ReadyScreen : public MonoSingleton<ReadyScreen> {
+ public:
+  int readied = 0;
+  void SetReady() { ++readied; }
+};
+
+// A controller built from the base's shared steps, as most games' are.
+class SharedStepsController : public GenericGameController {
+ public:
+  int64_t lastTimePaused = UnixNow();
+  int launched = 0;
+
+  void CheckPlayMode() override { ShowReadyScreen<ReadyScreen>(); }
+  void LaunchChallenge() override { ChooseChallenge(); }
+  void LaunchTrainning() override { ChooseTraining(); }
+  void GameLaunched() override { ++launched; }
+  int32_t score = 0;
+
+  void SendEnd() override { ReportEndOnce(score); }
+  void OnApplicationPause(bool paused) override {
+    LogApplicationPause(paused);
+    LogTimeAway(paused, lastTimePaused);
+  }
+  void OnApplicationQuit() override { LogApplicationQuit(); }
+
+ protected:
+  engine::Routine StartRoutine() override { return StartRoutineWithoutLaunch(); }
+};
+
+struct SharedStepsTest : BridgeTest {
+  SharedStepsController* controller = nullptr;
+  ReadyScreen* screen = nullptr;
+  void Start(bool debug = false) {
+    rt.scenes.LoadSceneFrom("t", [this, debug](engine::Scene& scene) {
+      screen = &engine::GameObject::Create(scene, "Screen").AddComponent<ReadyScreen>();
+      controller = &engine::GameObject::Create(scene, "GameController").AddComponent<SharedStepsController>();
+      controller->withIA = true;
+      controller->DebugMode = debug;
+    });
+    rt.RunFrames(2);
+  }
+};
+
+TEST_F(SharedStepsTest, TrainingDropsTheOpponentAndChallengeKeepsItBothShowTheReadyScreen) {
+  Start();
+  controller->LaunchTrainning();
+  rt.Tick();
+  EXPECT_EQ(controller->playMode, PlayMode::TRAINNING);
+  EXPECT_FALSE(controller->withIA);
+  EXPECT_EQ(screen->readied, 1);
+
+  Start();
+  controller->LaunchChallenge();
+  rt.Tick();
+  EXPECT_EQ(controller->playMode, PlayMode::CHALLENGE);
+  EXPECT_TRUE(controller->withIA);
+  EXPECT_EQ(screen->readied, 1);
+}
+
+TEST_F(SharedStepsTest, StartWithoutLaunchSchedulesNoReadyAndADebugStartWithNoModeShowsNothing) {
+  Start(true);
+  rt.RunFrames(5);
+  EXPECT_EQ(controller->launched, 0);
+  EXPECT_EQ(controller->gameState, GameState::HOME);
+  EXPECT_EQ(screen->readied, 0);
+  EXPECT_TRUE(controller->withIA);
+}
+
+TEST_F(SharedStepsTest, PauseLogsItsLinesAndTheWholeSecondsAway) {
+  Start();
+  lines.clear();
+  controller->OnApplicationPause(true);
+  rt.clock.AdvanceSeconds(42.5);
+  controller->OnApplicationPause(false);
+  EXPECT_EQ(lines, (std::vector<std::string>{"info * OnApplicationPause\uFFFDTrue *", "info * isPause is True",
+                                             "info * OnApplicationPause\uFFFDFalse *", "info * isPause is False",
+                                             "info Our elapsed miliseconds is: 42"}));
+}
+
+TEST_F(SharedStepsTest, TheEndGoesOutOnceWithThePowerFlagAndClosesTheMatch) {
+  Start();
+  lines.clear();
+  events.clear();
+  EXPECT_FALSE(EndTextSent());
+  controller->WasUsedPower = true;
+  controller->score = 7;
+  controller->SendEnd();
+  controller->score = 9;
+  controller->SendEnd();
+  EXPECT_EQ(events, std::vector<std::string>{"end|7|1"});
+  EXPECT_EQ(lines, std::vector<std::string>{"info * End From Vessa Score:7 *"});
+  EXPECT_TRUE(controller->EndSent());
+  EXPECT_TRUE(EndTextSent());
+}
+
+TEST_F(SharedStepsTest, QuitLogsItsLine) {
+  Start();
+  lines.clear();
+  controller->OnApplicationQuit();
+  EXPECT_EQ(lines, std::vector<std::string>{"info CALLED OnApplicationQuit"});
+}
+
 TEST(PowersJson, ReadsDefaultsAndRejectsWrongKinds) {
   Powers p = Powers::Parse(R"({"powers":[{"type":"power_1"},{"value":2.5}]})");
   ASSERT_EQ(p.powers.size(), 2u);

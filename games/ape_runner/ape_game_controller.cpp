@@ -1,49 +1,20 @@
 #include "games/ape_runner/ape_game_controller.h"
 
-#include "bridge/end_text.h"
 #include "bridge/sdk_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/format/format.h"
 #include "games/ape_runner/ape_magnet_controller.h"
 #include "games/ape_runner/ape_nicknames_manager.h"
 #include "games/ape_runner/ape_score_controller.h"
 #include "games/ape_runner/ape_ui_controller.h"
-#include "toolkit/audio_manager.h"
 
 namespace Vinebrook {
 
-namespace {
-int64_t Now() { return engine::Rt().clock.UnixSeconds(); }
-const char* BoolText(bool value) { return value ? "True" : "False"; }
-}  // namespace
+ApeGameController::ApeGameController() : lastTimePaused(UnixNow()) {}
 
-ApeGameController::ApeGameController() : lastTimePaused(Now()) {}
+engine::Routine ApeGameController::StartRoutine() { return StartRoutineWithoutLaunch(); }
 
-engine::Routine ApeGameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (DebugMode) {
-    CheckPlayMode();
-    co_return;
-  }
-  while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
-}
-
-void ApeGameController::CheckPlayMode() {
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (ApeUIController* ui = ApeUIController::Instance()) ui->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (ApeUIController* ui = ApeUIController::Instance()) ui->SetReady();
-      break;
-    case PlayMode::UNDEFINED: break;
-  }
-}
+void ApeGameController::CheckPlayMode() { ShowReadyScreen<ApeUIController>(); }
 
 void ApeGameController::LaunchChallenge() {
   playMode = PlayMode::CHALLENGE;
@@ -54,26 +25,21 @@ void ApeGameController::LaunchChallenge() {
   waitingPlaymode = true;
 }
 
-void ApeGameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void ApeGameController::LaunchTrainning() { ChooseTraining(); }
 
-void ApeGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void ApeGameController::GameLaunched() { ReportGameReady(); }
 
-void ApeGameController::StopSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
-}
+void ApeGameController::StopSound() { StopManagedSounds(); }
 
-void ApeGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void ApeGameController::SendStart() { ReportStart(); }
 
 void ApeGameController::SendEnd() {
   const ApeScoreController* score = ApeScoreController::Instance();
   const int32_t value = score ? score->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(value), EndText(value, WasUsedPower));
+  ReportEnd(value);
 }
 
-void ApeGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void ApeGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void ApeGameController::InitPowers() {
   // A copy: a power's handler may not change the list under the loop.
@@ -92,18 +58,13 @@ void ApeGameController::SetNames(std::string playerName, std::string enemyName) 
 }
 
 void ApeGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(BoolText(paused));
-  engine::Debug::Log(std::string("* isPause is ") + BoolText(paused));
-  if (paused) {
-    lastTimePaused = Now();
-  } else {
-    engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(Now() - lastTimePaused));
-  }
+  engine::Debug::Log(engine::BoolText(paused));
+  LogTimeAway(paused, lastTimePaused);
 }
 
 void ApeGameController::OnApplicationQuit() {
   GenericGameController::OnApplicationQuit();
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
 }
 
 }  // namespace Vinebrook

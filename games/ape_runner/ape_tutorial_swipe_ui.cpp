@@ -5,13 +5,6 @@
 
 namespace Vinebrook {
 
-void ApeTutorialSwipeUI::Start() {
-  const engine::Vector3 at = transform.Position();
-  currentY = at.y;
-  currentX = at.x;
-  maxY = static_cast<float>(engine::Rt().screen.height / 3);
-}
-
 void ApeTutorialSwipeUI::Update() { Step(engine::Rt().time.DeltaTime()); }
 
 void ApeTutorialSwipeUI::Step(float dt) {

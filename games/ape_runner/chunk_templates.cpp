@@ -34,31 +34,39 @@
 #include "games/ape_runner/ape_tower_slide_trigger.h"
 #include "games/ape_runner/ape_vertical_liana_trigger.h"
 #include "games/ape_runner/scene_names.h"
-#include "games/ape_runner/scene_parts.h"
 #include "games/ape_runner/scene_values.h"
 #include "toolkit/ragdoll_body.h"
 #include "toolkit/ragdoll_on_death.h"
+#include "toolkit/scene_parts.h"
 
 namespace ape_chunks {
 
 using engine::GameObject;
 using engine::Vector3;
-using ape_parts::Box;
-using ape_parts::Child;
-using ape_parts::Mesh;
-using ape_parts::PlayerTrigger;
+using scene_parts::Box;
+using scene_parts::Child;
+using scene_parts::Mesh;
 using namespace Vinebrook;
 namespace v = ape_scene;
 namespace n = ape_names;
 
 namespace {
 
+// A one-shot trigger of class T that the ape (tag "Player") sets off, with its trigger box.
+template <class T>
+T& PlayerTrigger(GameObject& obj, Vector3 size, Vector3 centre = {}) {
+  Box(obj, size, true, centre);
+  T& trigger = obj.AddComponent<T>();
+  trigger.interactWithTags = {"Player"};
+  return trigger;
+}
+
 // A solid stretch of track from x0 to x1 (chunk space), on the ground layer.
 void Ground(GameObject& track, float x0, float x1) {
   GameObject& tile = Child(track, n::kGround, {(x0 + x1) * 0.5f, -v::kGroundDepth * 0.5f, 0});
   tile.layer = v::kGroundLayer;
   const Vector3 size{x1 - x0, v::kGroundDepth, v::kTrackWidth};
-  Box(tile, size, {}, false);
+  Box(tile, size, false);
   Mesh(tile, size);
 }
 
@@ -69,7 +77,7 @@ GameObject& Pieces(GameObject& parent, const char* name, float size) {
     GameObject& piece = Child(pieces, "Piece", {(static_cast<float>(i) - 1) * size, size, 0});
     auto& body = piece.AddComponent<engine::Rigidbody>();
     body.SetMass(v::kPieceMass);
-    Box(piece, {size, size, size}, {}, false);
+    Box(piece, {size, size, size}, false);
     Mesh(piece, {size, size, size});
   }
   pieces.SetActive(false);
@@ -305,7 +313,7 @@ void BuildEnemy(GameObject& root, const Shared& shared) {
   GameObject& part = Child(model, "EnemyBody", {0, 1, 0});
   part.layer = v::kRagdollLayer;
   part.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-  Box(part, {0.7f, 1.8f, 0.7f}, {}, true);
+  Box(part, {0.7f, 1.8f, 0.7f}, true);
   controller.ragdollBody = &ragdoll;
   auto& fall = enemyRoot.AddComponent<RagdollOnDeath>();
   fall.ragdollBody = &ragdoll;
@@ -326,14 +334,14 @@ void BuildPlatform(GameObject& root, const Shared& shared) {
   platform.layer = v::kGroundLayer;
   const Vector3 size{x1 - x0, 0.7f, v::kTrackWidth};
   const Vector3 centre{0, v::kLowObstacleBottom + 0.35f, 0};
-  Box(platform, size, centre, false);
+  Box(platform, size, false, centre);
   Mesh(Child(platform, n::kPlatform), size, centre);
   GameObject& face = Child(root, "PlatformFace", {x0 - 0.2f, 0, 0});
   const float top = 6;
   PlayerTrigger<ApePlayerDeathTrigger>(face, {0.4f, top - v::kLowObstacleBottom, v::kTrackWidth},
                                        {0, (top + v::kLowObstacleBottom) * 0.5f, 0});
   GameObject& under = Child(root, "UnderPlatform", {(x0 + x1) * 0.5f, 0, 0});
-  Box(under, {x1 - x0 + 1, 1.2f, v::kTrackWidth}, {0, 0.6f, 0}, true);
+  Box(under, {x1 - x0 + 1, 1.2f, v::kTrackWidth}, true, {0, 0.6f, 0});
   under.AddComponent<ApePlatformEndSlideTrigger>();
   for (float x : {16.0f, 19.0f, 22.0f}) FruitSlot(root, {x, 0.5f, 0}, shared);
   FruitSlot(root, {32, v::kItemHeight, 0}, shared);
@@ -347,7 +355,7 @@ void BuildLianaH(GameObject& root, const Shared& shared) {
   GameObject& liana = Child(root, "LianaHRoot", {mid, v::kLianaHeight, 0});
   const float x0 = g0 + v::kLianaTriggerInset - mid, x1 = g1 + 0.5f - mid;
   const float y0 = v::kLianaTriggerBottom - v::kLianaHeight, y1 = 6.5f - v::kLianaHeight;
-  Box(liana, {x1 - x0, y1 - y0, v::kTrackWidth}, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0}, true);
+  Box(liana, {x1 - x0, y1 - y0, v::kTrackWidth}, true, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, 0});
   auto& trigger = liana.AddComponent<ApeHorizontalLianaTrigger>();
   // Lowest over the gap's middle (the ape 3.5 up), rising to its ends.
   trigger.swingingCurve = engine::AnimationCurve({{0, -1.3f, 0, 0}, {7, -0.4f, 0.25f, 0.25f}, {10, 0.4f, 0.3f, 0.3f}});
@@ -380,7 +388,7 @@ void BuildTower(GameObject& root, const Shared& shared) {
   Ground(Track(root), 0, 44);
   Mesh(Child(root, n::kTower, {(x0 + x1) * 0.5f, 0, 0}), {x1 - x0, 8, v::kTrackWidth}, {0, 4, 0});
   GameObject& wall = Child(root, "TowerWall", {x0 + 0.25f, 0, 0});
-  auto& wallCollider = Box(wall, {0.5f, 8, v::kTrackWidth}, {0, 4, 0}, false);
+  auto& wallCollider = Box(wall, {0.5f, 8, v::kTrackWidth}, false, {0, 4, 0});
   GameObject& entry = Child(root, "TowerEntry", {x0 - 1, 0, 0});
   auto& slide = PlayerTrigger<ApeTowerSlideTrigger>(entry, {1, 3, v::kTrackWidth}, {0, 1.5f, 0});
   slide.slideMeshCollider = &wallCollider;

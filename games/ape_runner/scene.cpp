@@ -52,7 +52,6 @@
 #include "games/ape_runner/ape_ui_controller.h"
 #include "games/ape_runner/chunk_templates.h"
 #include "games/ape_runner/scene_names.h"
-#include "games/ape_runner/scene_parts.h"
 #include "games/ape_runner/scene_values.h"
 #include "toolkit/anime_effect_controller.h"
 #include "toolkit/audio_manager.h"
@@ -62,13 +61,17 @@
 #include "toolkit/particle_pool_object.h"
 #include "toolkit/pool_generator.h"
 #include "toolkit/pop_up_text_ui.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
 #include "toolkit/swipe_system.h"
+#include "toolkit/ui_parts.h"
 
 using namespace engine;
 using namespace Vinebrook;
-using ape_parts::Box;
-using ape_parts::Child;
-using ape_parts::Mesh;
+using scene_parts::Box;
+using scene_parts::Child;
+using scene_parts::Mesh;
+using scene_parts::UiChild;
 namespace v = ape_scene;
 namespace n = ape_names;
 
@@ -159,37 +162,14 @@ AnimatorControllerPtr ApeAnimator() {
   return c;
 }
 
-Sound Named(const char* name, bool loop = false) {
-  Sound s;
-  s.name = name;
-  s.clip = AudioClip::Create(name, loop ? 1.0f : 0.5f);
-  s.loop = loop;
-  return s;
-}
+Sound Named(const char* name, bool loop = false) { return scene_parts::NamedSound(name, loop ? 1.0f : 0.5f, loop); }
 
 Ref<AudioSource> Source(GameObject& parent, const char* name, bool loop) {
-  auto& source = Child(parent, name).AddComponent<AudioSource>();
-  source.clip = AudioClip::Create(name, loop ? 60.0f : 1.0f);
-  source.loop = loop;
-  source.playOnAwake = false;
-  return &source;
-}
-
-// A UI element under a parent, anchored at a fraction of the screen.
-GameObject& Ui(GameObject& parent, const char* name, Vector2 anchor, Vector2 size) {
-  GameObject& obj = Child(parent, name);
-  auto& rect = RectOf(obj);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return obj;
+  return &scene_parts::SourceChild(parent, name, loop ? 60.0f : 1.0f, loop);
 }
 
 Text& Label(GameObject& parent, const char* name, Vector2 anchor, const char* text) {
-  auto& label = Ui(parent, name, anchor, {400, 100}).AddComponent<Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
+  return scene_parts::Label(parent, name, anchor, {400, 100}, text);
 }
 
 // The ape: a body on the track with its capsule, its presentation components, its hand, and the magnet around it.
@@ -283,7 +263,7 @@ void BuildTutorialProps(Scene& scene, ApeTutorialController& tutorial, ApePlayer
   const float apeX = v::kApeStartX + v::kPlayerStartOffsetX;
   GameObject& patch = Child(holder, "TeacherGround", {apeX + v::kTeacherAheadX, -v::kGroundDepth * 0.5f, 2});
   patch.layer = v::kGroundLayer;
-  Box(patch, {4, v::kGroundDepth, 2}, {}, false);
+  Box(patch, {4, v::kGroundDepth, 2}, false);
 
   GameObject& teacherObj = Child(holder, "Teacher", {apeX + v::kTeacherAheadX, 0, v::kTeacherZ});
   Mesh(teacherObj, {0.8f, 2, 0.8f}, {0, 1, 0});
@@ -292,7 +272,7 @@ void BuildTutorialProps(Scene& scene, ApeTutorialController& tutorial, ApePlayer
   teacher.teacherBehaviour = &teacherBehaviour;
   GameObject& head = Child(teacherObj, "TeacherHead", {0, v::kTeacherHeadY, 0});
   teacher.head = &head.transform;
-  Box(head, {0.6f, 0.6f, 0.6f}, {}, true);
+  Box(head, {0.6f, 0.6f, 0.6f}, true);
   auto& hit = head.AddComponent<ApeTeacherDeathTrigger>();
   hit.interactWithTags = {n::kBeerTag};
   teacher.teacherDeathTrigger = &hit;
@@ -301,7 +281,7 @@ void BuildTutorialProps(Scene& scene, ApeTutorialController& tutorial, ApePlayer
   GameObject& beer = Child(holder, "TutorialBeer", {apeX + 0.7f, 0.15f, -0.7f});
   beer.tag = n::kBeerTag;
   beer.AddComponent<Rigidbody>().SetIsKinematic(true);
-  Box(beer, {0.15f, 0.3f, 0.15f}, {}, false);
+  Box(beer, {0.15f, 0.3f, 0.15f}, false);
   Mesh(beer, {0.15f, 0.3f, 0.15f});
   tutorial.beer = &beer.transform;
 
@@ -321,7 +301,7 @@ void BuildPanels(Scene& scene, ApeTutorialController& tutorial) {
   canvasObj.AddComponent<Canvas>();
 
   auto panel = [&](const char* name, Vector2 anchor) -> GameObject& {
-    GameObject& obj = Ui(canvasObj, name, anchor, {420, 140});
+    GameObject& obj = UiChild(canvasObj, name, anchor, {420, 140});
     obj.AddComponent<CanvasGroup>();
     return obj;
   };
@@ -343,7 +323,7 @@ void BuildPanels(Scene& scene, ApeTutorialController& tutorial) {
   for (auto [name, type, x] : {std::tuple{"Bananas", ApeCollectableType::Banana, 0.2f},
                                std::tuple{"ToiletPapers", ApeCollectableType::ToiletPaper, 0.5f},
                                std::tuple{"Beers", ApeCollectableType::Beer, 0.8f}}) {
-    GameObject& partObj = Ui(itemsPanel, name, {x, 0.5f}, {120, 120});
+    GameObject& partObj = UiChild(itemsPanel, name, {x, 0.5f}, {120, 120});
     auto& part = partObj.AddComponent<ApeCollectablesPartUI>();
     part.type = type;
     // The count alone: each kind's icon and name are one picture here, drawn by the part's image.
@@ -358,10 +338,10 @@ void BuildPanels(Scene& scene, ApeTutorialController& tutorial) {
   names.enemieNameText = &Label(enemyPanel, n::kEnemyName, {0.5f, 1.2f}, "");
 
   // The swipe hint: a hand sweeping between the two labels.
-  GameObject& hint = Ui(canvasObj, n::kTutorialHint, {0.5f, 0.3f}, {600, 700});
+  GameObject& hint = UiChild(canvasObj, n::kTutorialHint, {0.5f, 0.3f}, {600, 700});
   auto& hintGroup = hint.AddComponent<CanvasGroup>();
   tutorial.tutorialUI = &hintGroup;
-  GameObject& hand = Ui(hint, "Hand", {0.5f, 0.5f}, {120, 120});
+  GameObject& hand = UiChild(hint, "Hand", {0.5f, 0.5f}, {120, 120});
   auto& handImage = hand.AddComponent<Image>();
   handImage.raycastTarget = false;
   auto& sweep = hand.AddComponent<ApeTutorialSwipeUI>();
@@ -412,8 +392,7 @@ void BuildApeRunnerScene(Scene& scene) {
   follower.offset = {v::kCameraLead, v::kCameraHeight, 0};
   follower.lerpStrenght = v::kCameraSmoothTime;
   GameObject& cameraObj = Child(rig, "Main Camera", {0, 0, -v::kCameraDistance});
-  cameraObj.tag = "MainCamera";
-  cameraObj.AddComponent<Camera>().fieldOfView = 60;
+  scene_parts::MainCamera(cameraObj).fieldOfView = 60;
   cameraObj.AddComponent<CameraShaker>();
 
   GameObject& lines = GameObject::Create(scene, "SpeedLines");

@@ -1,7 +1,6 @@
 #include "games/arena_shooter/entry.h"
 
 #include "games/arena_shooter/autoplay.h"
-#include "games/arena_shooter/qex_sdk_game_controller.h"
 #include "games/arena_shooter/scene.h"
 
 GameEntry ArenaShooterGameEntry() {
@@ -10,8 +9,5 @@ GameEntry ArenaShooterGameEntry() {
           .build = &BuildArenaShooterScene,
           .attachAutoplay = &AttachArenaShooterAutoplay,
           // The match state stays in play after the death; the end text is what closes it.
-          .matchOver = [] {
-            auto* match = dynamic_cast<QEX_Sdk_GameController*>(GenericGameController::Instance());
-            return match && match->EndSent();
-          }};
+          .matchOver = &EndTextSent};
 }

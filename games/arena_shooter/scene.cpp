@@ -1,6 +1,7 @@
 #include "games/arena_shooter/scene.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -59,7 +60,10 @@
 #include "games/arena_shooter/stay_obstacle.h"
 #include "games/arena_shooter/tutorial_item.h"
 #include "toolkit/audio_manager.h"
-#include "toolkit/damage_text.h"
+#include "toolkit/damage_text_prefab.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
+#include "toolkit/ui_parts.h"
 
 namespace {
 
@@ -72,12 +76,9 @@ namespace names = arena_names;
 
 constexpr int Mask(int layer) { return 1 << layer; }
 
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& go = GameObject::Create(parent.GetScene(), std::move(name));
-  go.transform.SetParent(&parent.transform, false);
-  go.transform.SetLocalPosition(local);
-  return go;
-}
+using scene_parts::Child;
+using scene_parts::Picture;
+using scene_parts::UiChild;
 
 engine::ParticleSystem& Particles(GameObject& parent, std::string name) {
   auto& particles = Child(parent, std::move(name)).AddComponent<engine::ParticleSystem>();
@@ -125,21 +126,10 @@ A& Sprite(GameObject& root, const engine::SpriteRef& picture, const engine::Anim
   return wrapper;
 }
 
-// A floating text: a world-space label that fades out (a DamageText over a canvas group).
-Prefab FloatingText(std::string name) {
-  return engine::MakePrefab(std::move(name), [](GameObject& root) {
-    root.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
-    root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    GameObject& label = Child(root, "Label");
-    label.AddComponent<engine::Text>().raycastTarget = false;
-    root.AddComponent<DamageText>();
-  });
-}
-
 struct TextTemplates {
-  Prefab damage = FloatingText("FloatingDamage");
-  Prefab score = FloatingText("FloatingScore");
-  Prefab heal = FloatingText("FloatingHeal");
+  Prefab damage = DamageTextPrefab("FloatingDamage");
+  Prefab score = DamageTextPrefab("FloatingScore");
+  Prefab heal = DamageTextPrefab("FloatingHeal");
 };
 
 void DamageFeedback(GameObject& root, QEX_HealthSystem& health, const TextTemplates& texts) {
@@ -248,28 +238,8 @@ Prefab Pickup(const char* name, const char* sound, void (*tune)(Effect&)) {
   });
 }
 
-// A UI element under a parent, anchored at a fraction of the screen.
-GameObject& Ui(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& go = Child(parent, std::move(name));
-  auto& rect = engine::RectOf(go);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return go;
-}
-
-engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string text) {
-  auto& label = Ui(parent, std::move(name), anchor, {360, 90}).AddComponent<engine::Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
-engine::Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  auto& image = Ui(parent, std::move(name), anchor, size).AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(image.gameObject.name);
-  return image;
+engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string_view text) {
+  return scene_parts::Label(parent, std::move(name), anchor, {360, 90}, text);
 }
 
 QEX_HealthBarUI& HealthBar(GameObject& canvas, const char* name, Vector2 anchor, QEX_HealthSystem& health, int layer) {
@@ -284,18 +254,8 @@ QEX_HealthBarUI& HealthBar(GameObject& canvas, const char* name, Vector2 anchor,
   return bar;
 }
 
-engine::AudioSource& Music(GameObject& parent, std::string name, float length, bool loop) {
-  auto& source = Child(parent, name).AddComponent<engine::AudioSource>();
-  source.clip = engine::AudioClip::Create(std::move(name), length);
-  source.playOnAwake = false;
-  source.loop = loop;
-  return source;
-}
-
 Sound NamedSound(const char* name, float length, bool randomPitch = false) {
-  Sound s;
-  s.name = name;
-  s.clip = engine::AudioClip::Create(name, length);
+  Sound s = scene_parts::NamedSound(name, length);
   s.randomPitch = randomPitch;
   return s;
 }
@@ -357,8 +317,7 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   GameObject& rig = GameObject::Create(scene, names::kCameraRig);
   auto& cameraRig = rig.AddComponent<QEX_CameraController>();
   GameObject& cameraObject = Child(rig, names::kMainCamera);
-  cameraObject.tag = "MainCamera";
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  engine::Camera& camera = scene_parts::MainCamera(cameraObject);
   camera.orthographic = true;
   cameraRig.mainCamera = &camera;
   cameraRig.lerpStrenght = v::kCameraLerp;
@@ -458,10 +417,10 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   // --- Music. ---
   GameObject& musicObject = GameObject::Create(scene, "SoundController");
   auto& music = musicObject.AddComponent<QEX_SoundController>();
-  music.MainTheme = &Music(musicObject, "MainTheme", 120, true);
-  music.Thrust = &Music(musicObject, "Thrust", 1, false);
-  music.GameOver = &Music(musicObject, "GameOver", 2, false);
-  music.Bonus = &Music(musicObject, "Bonus", 1, false);
+  music.MainTheme = &scene_parts::SourceChild(musicObject, "MainTheme", 120, true);
+  music.Thrust = &scene_parts::SourceChild(musicObject, "Thrust", 1, false);
+  music.GameOver = &scene_parts::SourceChild(musicObject, "GameOver", 2, false);
+  music.Bonus = &scene_parts::SourceChild(musicObject, "Bonus", 1, false);
 
   // --- The match screen. ---
   GameObject& canvasObject = GameObject::Create(scene, names::kCanvas);
@@ -470,13 +429,13 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   hub.mainUI = &ui;
 
   // The joystick low in the middle, where a thumb rests.
-  GameObject& stickObject = Ui(canvasObject, names::kJoystick, {0.5f, 0.16f}, {420, 420});
+  GameObject& stickObject = UiChild(canvasObject, names::kJoystick, {0.5f, 0.16f}, {420, 420});
   stickObject.AddComponent<engine::Image>().sprite = engine::MakeSprite(names::kJoystick, 420, 420);
   auto& stick = stickObject.AddComponent<engine::Joystick>();
   stick.handle = &engine::RectOf(Picture(stickObject, names::kJoystickHandle, {0.5f, 0.5f}, {160, 160}).gameObject);
   ui.joystick = &stick;
 
-  GameObject& scorePanel = Ui(canvasObject, "ScorePanel", {0.5f, 0.94f}, {1080, 200});
+  GameObject& scorePanel = UiChild(canvasObject, "ScorePanel", {0.5f, 0.94f}, {1080, 200});
   auto& scoreUi = scorePanel.AddComponent<QEXScoreUI>();
   scoreUi.ScoreText = &Label(scorePanel, names::kScoreText, {0.15f, 0.7f}, "0");
   scoreUi.playerNickName = &Label(scorePanel, names::kPlayerName, {0.15f, 0.25f}, "");
@@ -492,10 +451,11 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   badge.SetActive(false);
   powerup.enableObjs.emplace_back(&badge);
 
-  GameObject& killPanel = Ui(canvasObject, names::kKillPanel, {0.5f, 0.8f}, {700, 100});
+  GameObject& killPanel = UiChild(canvasObject, names::kKillPanel, {0.5f, 0.8f}, {700, 100});
   auto& killUi = killPanel.AddComponent<QEX_KilledEnemiesUI>();
   for (int i = 0; i < 3; ++i) {
-    GameObject& partObject = Ui(killPanel, kinds[i]->Name() + "Kills", {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {200, 100});
+    GameObject& partObject =
+        UiChild(killPanel, kinds[i]->Name() + "Kills", {0.2f + 0.3f * static_cast<float>(i), 0.5f}, {200, 100});
     auto& part = partObject.AddComponent<QEX_KilledEnemyPartUI>();
     part.icon = &Picture(partObject, "Icon", {0.25f, 0.5f}, {80, 80});
     part.killedEnemiesText = &Label(partObject, "Count", {0.75f, 0.5f}, "0");
@@ -503,9 +463,9 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   killUi.Validate();
 
   // The hint over the middle of the screen, clear of the joystick.
-  GameObject& tutorialObject = Ui(canvasObject, names::kTutorial, {0.5f, 0.45f}, {800, 300});
+  GameObject& tutorialObject = UiChild(canvasObject, names::kTutorial, {0.5f, 0.45f}, {800, 300});
   auto& tutorial = tutorialObject.AddComponent<QEX_TutorialController>();
-  GameObject& hintObject = Ui(tutorialObject, names::kTutorialHint, {0.5f, 0.5f}, {800, 300});
+  GameObject& hintObject = UiChild(tutorialObject, names::kTutorialHint, {0.5f, 0.5f}, {800, 300});
   Label(hintObject, "HintText", {0.5f, 0.5f}, "Drag to move");
   tutorial.item = &hintObject.AddComponent<Quillo::UI::TutorialItem>();
   hintObject.SetActive(false);
@@ -516,18 +476,18 @@ void BuildArenaShooterScene(engine::Scene& scene) {
   // Developer fields for the camera, small in the top corner, away from the thumb.
   auto field2 = [&](const char* fieldName, const char* buttonName, float y, engine::Ref<engine::InputField>& f,
                     engine::Ref<engine::Button>& b) {
-    GameObject& input = Ui(canvasObject, fieldName, {0.82f, y}, {140, 50});
+    GameObject& input = UiChild(canvasObject, fieldName, {0.82f, y}, {140, 50});
     input.AddComponent<engine::Image>();
     f = &input.AddComponent<engine::InputField>();
     f->contentType = engine::InputField::ContentType::DecimalNumber;
-    GameObject& button = Ui(canvasObject, buttonName, {0.94f, y}, {80, 50});
+    GameObject& button = UiChild(canvasObject, buttonName, {0.94f, y}, {80, 50});
     button.AddComponent<engine::Image>();
     b = &button.AddComponent<engine::Button>();
   };
   field2("SizeField", "SizeButton", 0.76f, ui.sizeIF, ui.size);
   field2("OffsetField", "OffsetButton", 0.72f, ui.yOffcetIF, ui.yOffcet);
 
-  auto& fps = Ui(canvasObject, "FpsOverlay", {0.1f, 0.74f}, {200, 100}).AddComponent<ENEMIE_FPS>();
+  auto& fps = UiChild(canvasObject, "FpsOverlay", {0.1f, 0.74f}, {200, 100}).AddComponent<ENEMIE_FPS>();
   fps.fps = &Label(fps.gameObject, "Fps", {0.5f, 0.7f}, "");
   fps.enemieCounter = &Label(fps.gameObject, "EnemyCount", {0.5f, 0.3f}, "");
 }

@@ -37,7 +37,4 @@ class DINO_SdkGameController : public GenericGameController {
 
  protected:
   engine::Routine StartRoutine() override;
-
- private:
-  void HandlePause(bool pause);
 };

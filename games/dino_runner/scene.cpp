@@ -74,6 +74,8 @@
 #include "toolkit/audio_manager.h"
 #include "toolkit/pool_generator.h"
 #include "toolkit/pop_up_text_ui.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
 #include "toolkit/swipe_system.h"
 
 using namespace engine;
@@ -82,18 +84,8 @@ namespace n = dino_names;
 
 namespace {
 
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
-
-MeshRenderer& AddMesh(GameObject& obj, Vector3 size, Vector3 centre = {}) {
-  auto& mesh = obj.AddComponent<MeshRenderer>();
-  mesh.localBounds = Bounds(centre, size);
-  return mesh;
-}
+using scene_parts::Child;
+using scene_parts::Mesh;
 
 ParticleSystem& AddParticles(GameObject& parent, const char* name) {
   auto& particles = Child(parent, name).AddComponent<ParticleSystem>();
@@ -105,10 +97,7 @@ ParticleSystem& AddParticles(GameObject& parent, const char* name) {
 
 // A trigger box that speaks of the runner only.
 DINO_Trigger& AddTrigger(GameObject& obj, Vector3 size, Vector3 centre = {}) {
-  auto& box = obj.AddComponent<BoxCollider>();
-  box.SetIsTrigger(true);
-  box.SetSize(size);
-  box.SetCenter(centre);
+  scene_parts::Box(obj, size, true, centre);
   auto& trigger = obj.AddComponent<DINO_Trigger>();
   trigger.interactionLayer = 1 << n::kPlayerLayer;
   return trigger;
@@ -181,7 +170,7 @@ float ItemY(float z, bool hill, float halfHeight) { return LaneHeight(z, hill) +
 // The look of a pickup; a clay piece's bobs and spins. The trigger stays put, so no collider moves every frame.
 void AddLook(GameObject& item, float size, bool bobbing) {
   GameObject& look = Child(item, "Look");
-  AddMesh(look, Vector3::one() * size);
+  Mesh(look, Vector3::one() * size);
   if (bobbing) look.AddComponent<DINO_Bounce>().localUpPosition = {0, 0.3f, 0};
 }
 
@@ -249,7 +238,7 @@ void AddRock(GameObject& parent, Vector3 at) {
   auto& skins = rock.AddComponent<DINO_SkinChanger>();
   for (const char* look : {"RockRound", "RockSharp", "RockFlat"}) {
     GameObject& skin = Child(rock, look);
-    AddMesh(skin, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
+    Mesh(skin, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
     skins.skins.emplace_back(&skin.transform);
   }
 }
@@ -265,7 +254,7 @@ void AddCrate(GameObject& parent, Vector3 at, const Looks& looks) {
   auto& breaks = crate.AddComponent<DINO_Destructable>();
   breaks.interaction = trigger;
   GameObject& whole = Child(crate, "Whole");
-  AddMesh(whole, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
+  Mesh(whole, {v::kObstacleWidth, 1.2f, v::kObstacleDepth});
   breaks.origin = &whole.transform;
   GameObject& broken = Child(crate, "Broken");
   // Awake with the scene (the crate hides it each time its chunk is placed), so showing it later wakes nothing.
@@ -279,7 +268,7 @@ void AddCrate(GameObject& parent, Vector3 at, const Looks& looks) {
 void AddBone(GameObject& parent, Vector3 at) {
   GameObject& bone = Child(parent, "Bone", at);
   bone.tag = n::kBoneTag;
-  AddMesh(bone, {0.8f, 0.3f, 0.3f});
+  Mesh(bone, {0.8f, 0.3f, 0.3f});
   auto& item = bone.AddComponent<DINO_Bone>();
   item.interacitonTrigger = AddTrigger(bone, Vector3::one() * v::kPickupSize);
   item.moveDuration = v::kBoneFlightSeconds;
@@ -294,7 +283,7 @@ void AddCritter(GameObject& content, const Looks& looks) {
   const float z = v::kRowZ[3] + 1.5f;
   path.SetControlPoints({{-7, 0, z}, {-3, 0, z - 1}, {3, 0, z + 1}, {7, 0, z}});
   GameObject& body = Child(root, "CritterBody", {-7, 0, z});
-  AddMesh(body, {0.6f, 0.6f, 1});
+  Mesh(body, {0.6f, 0.6f, 1});
   auto& animator = AddAnimator(body, looks.critter);
   auto& anim = body.AddComponent<DINO_AnimatorController>();
   anim.animator = &animator;
@@ -357,7 +346,7 @@ DINO_Chunk& BuildChunk(Scene& scene, const ChunkPlan& plan, const Looks& looks) 
       &AddTrigger(Child(content, "SpawnTrigger", {0, 1, v::kSpawnTriggerZ}), {v::kLaneSpacing * (v::kLaneCount + 1), 6, 1});
   chunk.DespawnTrigger = &AddTrigger(Child(content, "DespawnTrigger", {0, 1, v::kDespawnTriggerZ}),
                                      {v::kLaneSpacing * (v::kLaneCount + 1), 6, 1});
-  AddMesh(Child(content, "Ground"), {v::kLaneSpacing * v::kLaneCount + 2, 0.2f, v::kChunkLength},
+  Mesh(Child(content, "Ground"), {v::kLaneSpacing * v::kLaneCount + 2, 0.2f, v::kChunkLength},
           {0, -0.1f, v::kChunkLength / 2});
   if (!plan.pattern) return chunk;
   for (size_t row = 0; row < plan.pattern->rows.size(); ++row) {
@@ -381,11 +370,7 @@ Prefab FloatingText(const char* name) {
 }
 
 Sound MakeSound(const char* name, bool loop = false) {
-  Sound s;
-  s.name = name;
-  s.clip = AudioClip::Create(name, loop ? 60.0f : 1.0f);
-  s.loop = loop;
-  return s;
+  return scene_parts::NamedSound(name, loop ? 60.0f : 1.0f, loop);
 }
 
 Text& Label(GameObject& parent, const char* name, const char* text) {
@@ -415,7 +400,7 @@ DINO_BossController& BuildBoss(Scene& scene, const char* name, Vector3 at) {
   movement.localRotationPoint = &pivot.transform;
   movement.lerpSpeed = {v::kBossSteerSideways, v::kBossSteerUp, v::kBossSteerForward};
   GameObject& body = Child(pivot, "Body");
-  AddMesh(body, {2, 3, 4}, {0, 1.5f, 0});
+  Mesh(body, {2, 3, 4}, {0, 1.5f, 0});
   auto& animator = AddAnimator(body, CharacterController(name));
   auto& anim = root.AddComponent<DINO_AnimatorController>();
   anim.animator = &animator;
@@ -423,7 +408,7 @@ DINO_BossController& BuildBoss(Scene& scene, const char* name, Vector3 at) {
   effects.onBoneHit = &AddParticles(pivot, "BoneHit");
   effects.bigDust = &AddParticles(pivot, "Dust");
   GameObject& look = Child(pivot, "InvEffect");
-  AddMesh(look, {2.5f, 3.5f, 4.5f}, {0, 1.5f, 0});
+  Mesh(look, {2.5f, 3.5f, 4.5f}, {0, 1.5f, 0});
   effects.invEffObj = &look.transform;
   boss.movementController = &movement;
   boss.dinoAnimator = &anim;
@@ -542,12 +527,12 @@ void BuildDinoRunnerScene(Scene& scene) {
   auto& effects = runner.AddComponent<DINO_PlayerEffectController>();
   GameObject& pivot = Child(runner, "Pivot");
   GameObject& look = Child(pivot, "Content");
-  AddMesh(look, {v::kRunnerWidth, v::kRunnerHeight, v::kRunnerDepth}, {0, v::kRunnerHeight / 2, 0});
+  Mesh(look, {v::kRunnerWidth, v::kRunnerHeight, v::kRunnerDepth}, {0, v::kRunnerHeight / 2, 0});
   auto& runnerAnimator = look.AddComponent<Animator>();
   runnerAnimator.SetController(CharacterController("Dino"));
   runnerAnim.animator = &runnerAnimator;
   GameObject& glow = Child(pivot, n::kInvincibleLook);
-  AddMesh(glow, {1.4f, 2, 1.4f}, {0, 1, 0});
+  Mesh(glow, {1.4f, 2, 1.4f}, {0, 1, 0});
   movement.localRotationPoint = &pivot.transform;
   movement.lerpSpeed = {v::kSteerSideways, v::kSteerUp, v::kSteerForward};
   movement.rotationLerp = v::kTurnStrength;
@@ -599,7 +584,7 @@ void BuildDinoRunnerScene(Scene& scene) {
   // The intro set: the volcano behind the start and the lava under it.
   GameObject& volcano = GameObject::Create(scene, "Volcano");
   volcano.transform.SetPosition({0, 0, v::kVolcanoZ});
-  AddMesh(volcano, {10, 8, 6}, {0, 4, 0});
+  Mesh(volcano, {10, 8, 6}, {0, 4, 0});
   GameObject& lava = GameObject::Create(scene, "Lava");
   lava.transform.SetPosition({0, -0.2f, v::kLavaStartZ});
   auto& lavaMoving = lava.AddComponent<DINO_LavaMoving>();
@@ -639,9 +624,8 @@ void BuildDinoRunnerScene(Scene& scene) {
   rig.transform.SetPosition(runner.transform.Position());
   auto& follow = rig.AddComponent<DINO_CameraController>();
   GameObject& cameraObj = Child(rig, "Main Camera", {0, v::kCameraUp, -v::kCameraBack});
-  cameraObj.tag = "MainCamera";
   cameraObj.transform.SetLocalRotation(Quaternion::Euler(v::kCameraPitch, 0, 0));
-  auto& camera = cameraObj.AddComponent<Camera>();
+  Camera& camera = scene_parts::MainCamera(cameraObj);
   camera.farClipPlane = v::kCameraFar;
   follow.mainCamera = &cameraObj.transform;
   follow.followLerpStrenght = v::kCameraFollow;
@@ -654,7 +638,7 @@ void BuildDinoRunnerScene(Scene& scene) {
   for (int s = 0; s < v::kSettings; ++s) {
     GameObject& border = Child(rig, "Border" + std::to_string(s), s == 0 ? up.transform.LocalPosition()
                                                                          : down.transform.LocalPosition());
-    AddMesh(border, {12, 2, 40}, {0, 1, 10});
+    Mesh(border, {12, 2, 40}, {0, 1, 10});
     borders.borders.emplace_back(&border.transform);
   }
 

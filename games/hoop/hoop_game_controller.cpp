@@ -14,9 +14,7 @@
 #include "games/hoop/hoop_timer_controller.h"
 #include "games/hoop/hoop_ui_controller.h"
 
-HoopGameController::HoopGameController() : lastTimePaused(Now()) {}
-
-int64_t HoopGameController::Now() { return engine::Rt().clock.UnixSeconds(); }
+HoopGameController::HoopGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine HoopGameController::StartRoutine() {
   SetQualityGame();
@@ -46,20 +44,7 @@ engine::Routine HoopGameController::StartRoutine() {
   if (collidIA && collidPlayer) engine::Physics::IgnoreCollision(*collidIA, *collidPlayer);
 }
 
-void HoopGameController::CheckPlayMode() {
-  auto* ui = HoopUIController::Instance();
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::UNDEFINED:
-      break;
-  }
-}
+void HoopGameController::CheckPlayMode() { ShowReadyScreen<HoopUIController>(); }
 
 void HoopGameController::LaunchChallenge() {
   playMode = PlayMode::CHALLENGE;
@@ -71,21 +56,18 @@ void HoopGameController::LaunchChallenge() {
   waitingPlaymode = true;
 }
 
-void HoopGameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void HoopGameController::LaunchTrainning() { ChooseTraining(); }
 
-void HoopGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void HoopGameController::GameLaunched() { ReportGameReady(); }
 
-void HoopGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void HoopGameController::SendStart() { ReportStart(); }
 
 void HoopGameController::SendEnd() {
   const int32_t score = HoopScoreController::Instance()->score;
   SendToHost(EndLogLine(score, usedPower), EndText(score, usedPower));
 }
 
-void HoopGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void HoopGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void HoopGameController::StopSound() {
   if (auto* sound = HoopSoundController::Instance()) sound->StopAll();
@@ -103,7 +85,7 @@ void HoopGameController::InitPower(std::string type) {
 
 void HoopGameController::AppInBackground() {
   engine::Debug::Log("* AppInBackground *");
-  lastTimePaused = Now();
+  lastTimePaused = UnixNow();
   awayPending_ = true;
   engine::Debug::Log("* AppInBackground * " + std::to_string(lastTimePaused));
 }
@@ -117,7 +99,7 @@ void HoopGameController::AppOnResume() {
 void HoopGameController::HandlePause(bool paused) {
   engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
   if (paused) {
-    lastTimePaused = Now();
+    lastTimePaused = UnixNow();
     awayPending_ = true;
     if (auto* ia = HoopIAController::Instance()) ia->iaState = HoopIA::PAUSE;
   } else {
@@ -129,14 +111,14 @@ void HoopGameController::ApplyTimeAway() {
   // Only time really spent away counts, and each absence counts once (a device may report it twice).
   if (!awayPending_) return;
   awayPending_ = false;
-  const int64_t away = Now() - lastTimePaused;
+  const int64_t away = UnixNow() - lastTimePaused;
   engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(away));
   const int32_t elapsed = static_cast<int32_t>(away < 0 ? 0 : (away > INT32_MAX ? INT32_MAX : away));
   if (auto* timer = HoopTimerController::Instance()) timer->NewTime(elapsed);
 }
 
 void HoopGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
+  LogApplicationPauseNoBreak(paused);
   HandlePause(paused);
 }
 

@@ -46,7 +46,6 @@ class HoopGameController : public GenericGameController {
   engine::Routine StartRoutine() override;
 
  private:
-  static int64_t Now();
   // Applies the time since the last stored absence, once per absence.
   void ApplyTimeAway();
   bool awayPending_ = false;

@@ -1,21 +1,5 @@
 #pragma once
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/curve/animation_curve.h"
-#include "engine/ui/image.h"
+#include "toolkit/swipe_hand.h"
 
 // The looping hand that shows the swipe on the tutorial screen.
-class HoopSwipeTuto : public engine::MonoBehaviour {
- public:
-  float minY = 0;
-  float maxY = 0;
-  float currentX = 0;
-  float currentY = 0;
-  float timeElapse = 0;
-  engine::AnimationCurve fadeCurve;
-  engine::Ref<engine::Image> image;
-  float speed = 0.22f;
-
-  void Start() override;
-  void Update() override;
-};
+class HoopSwipeTuto : public SwipeHand {};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -12,7 +13,6 @@
 #include "engine/physics3d/box_collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/sphere_collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/button.h"
@@ -50,6 +50,9 @@
 #include "games/hoop/hoop_ui_controller.h"
 #include "games/hoop/hoop_visual_controller.h"
 #include "games/hoop/popup_scipt.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
+#include "toolkit/ui_parts.h"
 
 namespace {
 
@@ -59,23 +62,14 @@ using engine::Vector3;
 namespace v = hoop_scene;
 namespace names = hoop_names;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& go = GameObject::Create(scene, std::move(name));
-  go.transform.SetParent(&parent.transform, false);
-  go.transform.SetLocalPosition(local);
-  return go;
-}
+using scene_parts::Box;
+using scene_parts::Child;
+using scene_parts::Panel;
+using scene_parts::Picture;
+using scene_parts::UiChild;
 
-engine::BoxCollider& Box(GameObject& go, Vector3 size, bool trigger) {
-  auto& box = go.AddComponent<engine::BoxCollider>();
-  box.SetSize(size);
-  box.SetIsTrigger(trigger);
-  return box;
-}
-
-GameObject& Trigger(engine::Scene& scene, GameObject& parent, std::string name, std::string tag, Vector3 local,
-                    Vector3 size) {
-  GameObject& go = Child(scene, parent, std::move(name), local);
+GameObject& Trigger(GameObject& parent, std::string name, std::string tag, Vector3 local, Vector3 size) {
+  GameObject& go = Child(parent, std::move(name), local);
   go.tag = std::move(tag);
   Box(go, size, true);
   return go;
@@ -83,53 +77,8 @@ GameObject& Trigger(engine::Scene& scene, GameObject& parent, std::string name, 
 
 engine::MaterialRef Material(std::string name) { return engine::MakeMaterial(std::move(name)); }
 
-// A UI element under a parent, anchored at a fraction of the screen.
-GameObject& UiChild(engine::Scene& scene, GameObject& parent, std::string name, engine::Vector2 anchor,
-                    engine::Vector2 size) {
-  GameObject& go = Child(scene, parent, std::move(name));
-  auto& rect = engine::RectOf(go);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return go;
-}
-
-GameObject& Panel(engine::Scene& scene, GameObject& canvas, std::string name) {
-  GameObject& go = Child(scene, canvas, std::move(name));
-  engine::RectOf(go).StretchToParent();
-  return go;
-}
-
-engine::Text& Label(engine::Scene& scene, GameObject& parent, std::string name, engine::Vector2 anchor,
-                    std::string text) {
-  auto& label = UiChild(scene, parent, std::move(name), anchor, {400, 120}).AddComponent<engine::Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
-engine::Image& Picture(engine::Scene& scene, GameObject& parent, std::string name, engine::Vector2 anchor,
-                       engine::Vector2 size) {
-  auto& image = UiChild(scene, parent, std::move(name), anchor, size).AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(image.gameObject.name);
-  return image;
-}
-
-engine::AudioSource& Sound(engine::Scene& scene, GameObject& parent, std::string name, float length, bool loop) {
-  auto& source = Child(scene, parent, name).AddComponent<engine::AudioSource>();
-  source.clip = engine::AudioClip::Create(std::move(name), length);
-  source.playOnAwake = false;
-  source.loop = loop;
-  return source;
-}
-
-engine::Prefab OneShotSound(std::string name) {
-  return engine::MakePrefab(name, [name](GameObject& root) {
-    auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Create(name, 1.5f);
-    source.playOnAwake = true;
-  });
+engine::Text& Label(GameObject& parent, std::string name, engine::Vector2 anchor, std::string_view text) {
+  return scene_parts::Label(parent, std::move(name), anchor, {400, 120}, text);
 }
 
 // The aura that shows a ball's coming combo level: two particle systems with their own materials.
@@ -173,10 +122,8 @@ engine::Rigidbody& BallBody(GameObject& go, engine::Collider*& colliderOut) {
 
 void BuildHoopScene(engine::Scene& scene) {
   // --- Camera: behind the ball line, looking at the hoop. ---
-  GameObject& cameraObject = GameObject::Create(scene, "Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition(v::kCameraPosition);
-  cameraObject.AddComponent<engine::Camera>().fieldOfView = v::kCameraFieldOfView;
+  scene_parts::MainCamera(scene_parts::Root(scene, "Main Camera", v::kCameraPosition)).fieldOfView =
+      v::kCameraFieldOfView;
 
   // --- Match controllers. ---
   GameObject& controllers = GameObject::Create(scene, "HoopGameController");
@@ -216,17 +163,17 @@ void BuildHoopScene(engine::Scene& scene) {
   ballColours.whiteLinePlayer = Color::white();
   ballColours.grayLinePlayer = Color(0.5f, 0.5f, 0.5f, 1);
   auto& soundsBis = controllers.AddComponent<HoopSoundControllerBis>();
-  soundsBis.BonusPrefab = OneShotSound("Bonus");
-  soundsBis.ExploPrefab = OneShotSound("Explosion");
+  soundsBis.BonusPrefab = scene_parts::OneShotSound("Bonus", 1.5f);
+  soundsBis.ExploPrefab = scene_parts::OneShotSound("Explosion", 1.5f);
 
   // --- Sounds. ---
   GameObject& soundRoot = GameObject::Create(scene, "Sounds");
   auto& sounds = soundRoot.AddComponent<HoopSoundController>();
-  sounds.MainTheme = &Sound(scene, soundRoot, "MainTheme", 120, true);
-  sounds.launch = &Sound(scene, soundRoot, "Launch", 0.4f, false);
-  sounds.launchCombo = &Sound(scene, soundRoot, "LaunchCombo", 0.5f, false);
-  sounds.basket = &Sound(scene, soundRoot, "Basket", 0.8f, false);
-  sounds.ground = &Sound(scene, soundRoot, "Ground", 0.3f, false);
+  sounds.MainTheme = &scene_parts::SourceChild(soundRoot, "MainTheme", 120, true);
+  sounds.launch = &scene_parts::SourceChild(soundRoot, "Launch", 0.4f, false);
+  sounds.launchCombo = &scene_parts::SourceChild(soundRoot, "LaunchCombo", 0.5f, false);
+  sounds.basket = &scene_parts::SourceChild(soundRoot, "Basket", 0.8f, false);
+  sounds.ground = &scene_parts::SourceChild(soundRoot, "Ground", 0.3f, false);
 
   // --- Court: ground trigger, floor, side walls. ---
   GameObject& ground = GameObject::Create(scene, "Ground");
@@ -259,33 +206,33 @@ void BuildHoopScene(engine::Scene& scene) {
   rimBounce.bounciness = v::kRimBounciness;
   for (int i = 0; i < v::kRimSegments; ++i) {
     const float a = 2 * engine::Mathf::PI * static_cast<float>(i) / v::kRimSegments;
-    GameObject& segment = Child(scene, hoopObject, "Rim" + std::to_string(i),
+    GameObject& segment = Child(hoopObject, "Rim" + std::to_string(i),
                                 {v::kRimRadius * std::cos(a), 0, v::kRimRadius * std::sin(a)});
     auto& sphere = segment.AddComponent<engine::SphereCollider>();
     sphere.SetRadius(v::kRimTubeRadius);
     sphere.SetMaterial(rimBounce);
     segment.AddComponent<HoopDetectCollision>();
   }
-  GameObject& rimMesh = Child(scene, hoopObject, names::kRimMesh);
+  GameObject& rimMesh = Child(hoopObject, names::kRimMesh);
   auto& rimRenderer = rimMesh.AddComponent<engine::MeshRenderer>();
   rimRenderer.SetSharedMaterial(Material("HoopRipple"));
   auto& ripple = rimMesh.AddComponent<HoopShaderScript>();
   ripple.mCurve = engine::AnimationCurve({{0, 1}, {0.2f, 0.8f}, {1, 0}});
   hoop.sShader = &ripple;
-  GameObject& backboard = Child(scene, hoopObject, "Backboard", v::kBackboardCentre);
+  GameObject& backboard = Child(hoopObject, "Backboard", v::kBackboardCentre);
   Box(backboard, v::kBackboardSize, false);
   backboard.AddComponent<engine::MeshRenderer>().SetSharedMaterial(Material("Backboard"));
-  Child(scene, hoopObject, "Net", {0, -0.3f, 0}).AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+  Child(hoopObject, "Net", {0, -0.3f, 0}).AddComponent<engine::MeshRenderer>().SetSharedMaterial(
       Material("Net"));
-  Trigger(scene, hoopObject, "FirstTrigger", "FirstTrigger", v::kFirstTriggerCentre, v::kFirstTriggerSize);
-  Trigger(scene, hoopObject, "SecondTrigger", "SecondTrigger", v::kSecondTriggerCentre, v::kSecondTriggerSize);
-  Trigger(scene, hoopObject, "RenderQueue", "RenderQueue", {0, 0.9f, 0}, {2, 0.4f, 2});
-  Trigger(scene, hoopObject, "HoopNotInside", "HoopNotInside", {0, -1.0f, 0}, {2, 0.3f, 2});
-  Trigger(scene, hoopObject, "DoorDetector", "DoorDetector", {0, -0.05f, 0}, {1.0f, 0.1f, 1.0f});
-  GameObject& target = Child(scene, hoopObject, "Target");
-  Child(scene, target, "Mark");
-  GameObject& missLeft = Child(scene, hoopObject, "MissLeft", {-v::kMissOffsetX, 0, 0});
-  GameObject& missRight = Child(scene, hoopObject, "MissRight", {v::kMissOffsetX, 0, 0});
+  Trigger(hoopObject, "FirstTrigger", "FirstTrigger", v::kFirstTriggerCentre, v::kFirstTriggerSize);
+  Trigger(hoopObject, "SecondTrigger", "SecondTrigger", v::kSecondTriggerCentre, v::kSecondTriggerSize);
+  Trigger(hoopObject, "RenderQueue", "RenderQueue", {0, 0.9f, 0}, {2, 0.4f, 2});
+  Trigger(hoopObject, "HoopNotInside", "HoopNotInside", {0, -1.0f, 0}, {2, 0.3f, 2});
+  Trigger(hoopObject, "DoorDetector", "DoorDetector", {0, -0.05f, 0}, {1.0f, 0.1f, 1.0f});
+  GameObject& target = Child(hoopObject, "Target");
+  Child(target, "Mark");
+  GameObject& missLeft = Child(hoopObject, "MissLeft", {-v::kMissOffsetX, 0, 0});
+  GameObject& missRight = Child(hoopObject, "MissRight", {v::kMissOffsetX, 0, 0});
 
   // --- Trails and auras. ---
   GameObject& auraParent = GameObject::Create(scene, "Auras");
@@ -357,11 +304,11 @@ void BuildHoopScene(engine::Scene& scene) {
   game.mBallPlayer = &player;
 
   // --- Explosion of a powered basket. ---
-  GameObject& explosion = Child(scene, hoopObject, "Explosion");
+  GameObject& explosion = Child(hoopObject, "Explosion");
   auto& powerFx = controllers.AddComponent<HoopPowerController>();
   powerFx.ExplodeParticle = &explosion.AddComponent<engine::ParticleSystem>();
   for (auto* slot : {&powerFx.HitParticle1, &powerFx.HitParticle2, &powerFx.HitParticle3}) {
-    auto& hit = Child(scene, explosion, "Hit").AddComponent<engine::ParticleSystem>();
+    auto& hit = Child(explosion, "Hit").AddComponent<engine::ParticleSystem>();
     hit.main.playOnAwake = false;
     *slot = &hit;
   }
@@ -373,40 +320,40 @@ void BuildHoopScene(engine::Scene& scene) {
   auto& ui = canvasObject.AddComponent<HoopUIController>();
   // Talk to the host (the launcher's challenges need the events).
   ui.activeSDK = true;
-  GameObject& panelInGame = Panel(scene, canvasObject, names::kPanelInGame);
+  GameObject& panelInGame = Panel(canvasObject, names::kPanelInGame);
   ui.panelInGame = &panelInGame;
-  ui.timeText = &Label(scene, panelInGame, names::kTimeText, {0.5f, 0.95f}, "1:30");
+  ui.timeText = &Label(panelInGame, names::kTimeText, {0.5f, 0.95f}, "1:30");
   ui.timeText->color = timer.whiteTime;
-  ui.playerScore = &Label(scene, panelInGame, names::kPlayerScore, {0.2f, 0.95f}, "0");
-  ui.ghostScore = &Label(scene, panelInGame, names::kGhostScore, {0.8f, 0.95f}, "0");
+  ui.playerScore = &Label(panelInGame, names::kPlayerScore, {0.2f, 0.95f}, "0");
+  ui.ghostScore = &Label(panelInGame, names::kGhostScore, {0.8f, 0.95f}, "0");
   for (auto* slot : {&ui.panelHome, &ui.panelReady}) {
-    GameObject& panel = Panel(scene, canvasObject, slot == &ui.panelHome ? "PanelHome" : "PanelReady");
+    GameObject& panel = Panel(canvasObject, slot == &ui.panelHome ? "PanelHome" : "PanelReady");
     panel.SetActive(false);
     *slot = &panel;
   }
-  GameObject& panelEnd = Panel(scene, canvasObject, names::kPanelEnd);
+  GameObject& panelEnd = Panel(canvasObject, names::kPanelEnd);
   ui.panelEnd = &panelEnd;
-  ui.endScore = &Label(scene, panelEnd, "EndScore", {0.5f, 0.5f}, "0");
-  ui.imageScoreEnd = &Picture(scene, panelEnd, "ImageScoreEnd", {0.5f, 0.6f}, {600, 200}).gameObject;
-  ui.imageTimeIsUp = &Picture(scene, panelEnd, "ImageTimeIsUp", {0.5f, 0.7f}, {600, 200}).gameObject;
+  ui.endScore = &Label(panelEnd, "EndScore", {0.5f, 0.5f}, "0");
+  ui.imageScoreEnd = &Picture(panelEnd, "ImageScoreEnd", {0.5f, 0.6f}, {600, 200}).gameObject;
+  ui.imageTimeIsUp = &Picture(panelEnd, "ImageTimeIsUp", {0.5f, 0.7f}, {600, 200}).gameObject;
   panelEnd.SetActive(false);
-  GameObject& panelTuto = Panel(scene, canvasObject, names::kPanelTuto);
+  GameObject& panelTuto = Panel(canvasObject, names::kPanelTuto);
   ui.panelTuto = &panelTuto;
-  auto& hand = Picture(scene, panelTuto, "TutoHand", {0.5f, 0.1f}, {160, 160});
+  auto& hand = Picture(panelTuto, "TutoHand", {0.5f, 0.1f}, {160, 160});
   auto& handMotion = hand.gameObject.AddComponent<HoopSwipeTuto>();
   handMotion.image = &hand;
   handMotion.minY = 200;
   handMotion.fadeCurve = engine::AnimationCurve({{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}});
-  GameObject& panelDecount = Panel(scene, canvasObject, names::kPanelDecountTimer);
+  GameObject& panelDecount = Panel(canvasObject, names::kPanelDecountTimer);
   ui.panelDecountTimer = &panelDecount;
-  ui.imageTimer = &Picture(scene, panelDecount, names::kImageTimer, {0.5f, 0.5f}, {400, 400});
+  ui.imageTimer = &Picture(panelDecount, names::kImageTimer, {0.5f, 0.5f}, {400, 400});
   ui.timer3 = engine::MakeSprite("timer3");
   ui.timer2 = engine::MakeSprite("timer2");
   ui.timer1 = engine::MakeSprite("timer1");
   ui.timerGO = engine::MakeSprite(names::kTimerGoSprite);
-  GameObject& panelBonus = Panel(scene, canvasObject, names::kPanelBonus);
+  GameObject& panelBonus = Panel(canvasObject, names::kPanelBonus);
   ui.panelBonus = &panelBonus;
-  GameObject& powerButton = UiChild(scene, panelBonus, names::kPowerButton, {0.85f, 0.12f}, {220, 220});
+  GameObject& powerButton = UiChild(panelBonus, names::kPowerButton, {0.85f, 0.12f}, {220, 220});
   auto& buttonImage = powerButton.AddComponent<engine::Image>();
   buttonImage.sprite = engine::MakeSprite(names::kPowerButton, 220, 220);
   ui.mImageBonus = &buttonImage;
@@ -416,23 +363,23 @@ void BuildHoopScene(engine::Scene& scene) {
   for (GameObject* panel : {&panelInGame, &panelTuto, &panelDecount, &panelBonus}) panel->SetActive(false);
 
   // Score popups above the court.
-  GameObject& popupPanel = Panel(scene, canvasObject, "PanelTopPopup");
+  GameObject& popupPanel = Panel(canvasObject, "PanelTopPopup");
   ui.panelTopPopup = &popupPanel;
-  ui.panelTopPowerPopup = &Panel(scene, canvasObject, "PanelTopPowerPopup");
-  ui.panelTopPowerComboPopup = &Panel(scene, canvasObject, "PanelTopPowerComboPopup");
-  GameObject& popupObject = UiChild(scene, canvasObject, "Popup", {0.5f, 0.75f}, {500, 300});
+  ui.panelTopPowerPopup = &Panel(canvasObject, "PanelTopPowerPopup");
+  ui.panelTopPowerComboPopup = &Panel(canvasObject, "PanelTopPowerComboPopup");
+  GameObject& popupObject = UiChild(canvasObject, "Popup", {0.5f, 0.75f}, {500, 300});
   auto& popup = popupObject.AddComponent<PopupScipt>();
   popup.anim = engine::AnimationCurve({{0, 0}, {0.25f, 1.2f}, {0.5f, 1}});
-  GameObject& classic = UiChild(scene, popupObject, "TopClassic", {0.5f, 0.5f}, {400, 200});
+  GameObject& classic = UiChild(popupObject, "TopClassic", {0.5f, 0.5f}, {400, 200});
   popup.goTopClassic = &classic;
   popup.mTopClassic = &classic.AddComponent<engine::Image>();
   popup.mTopClassic->raycastTarget = false;
-  GameObject& powered = UiChild(scene, popupObject, "TopPower", {0.5f, 0.5f}, {400, 200});
+  GameObject& powered = UiChild(popupObject, "TopPower", {0.5f, 0.5f}, {400, 200});
   popup.goPower = &powered;
   popup.topPower = &powered.AddComponent<engine::Image>();
   popup.topPower->raycastTarget = false;
-  popup.mTextsPower.push_back(&Label(scene, powered, "PowerBonus", {0.5f, 0.2f}, ""));
-  GameObject& poweredCombo = UiChild(scene, popupObject, "TopPowerCombo", {0.5f, 0.5f}, {400, 200});
+  popup.mTextsPower.push_back(&Label(powered, "PowerBonus", {0.5f, 0.2f}, ""));
+  GameObject& poweredCombo = UiChild(popupObject, "TopPowerCombo", {0.5f, 0.5f}, {400, 200});
   popup.goPowerCombo = &poweredCombo;
   popup.topPowerCombo = &poweredCombo.AddComponent<engine::Image>();
   popup.topPowerCombo->raycastTarget = false;
@@ -448,7 +395,7 @@ void BuildHoopScene(engine::Scene& scene) {
                                "pointComboMN4", "pointComboMN5", "pointComboMN",  "pointComboN"};
   for (int i = 0; i < 12; ++i) *sprites[i] = engine::MakeSprite(spriteNames[i]);
   playerCombo.popScript = &popup;
-  auto& scoreFx = Child(scene, hoopObject, "ScoreParticle").AddComponent<engine::ParticleSystem>();
+  auto& scoreFx = Child(hoopObject, "ScoreParticle").AddComponent<engine::ParticleSystem>();
   scoreFx.main.playOnAwake = false;
   playerCombo.psScore = &scoreFx;
 

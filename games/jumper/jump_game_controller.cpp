@@ -14,21 +14,11 @@
 #include "games/jumper/jump_simulate_ghost.h"
 #include "games/jumper/jump_ui_controller.h"
 
-JumpGameController::JumpGameController() : lastTimePaused(engine::Rt().clock.UnixSeconds()) {}
+JumpGameController::JumpGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine JumpGameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
   engine::Physics::SetGravity({0, -9.81f, 0});
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  GameLaunched();
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (DebugMode) {
-    CheckPlayMode();
-    co_return;
-  }
-  while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
+  return StartRoutineLaunchingAtOnce();
 }
 
 void JumpGameController::CheckPlayMode() {
@@ -63,21 +53,18 @@ void JumpGameController::LaunchChallenge() {
   withIA = true;
 }
 
-void JumpGameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void JumpGameController::LaunchTrainning() { ChooseTraining(); }
 
-void JumpGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void JumpGameController::GameLaunched() { ReportGameReady(); }
 
-void JumpGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void JumpGameController::SendStart() { ReportStart(); }
 
 void JumpGameController::SendEnd() {
   const int32_t score = JumpScoreController::Instance()->score;
   SendToHost(EndLogLineScoreOnly(score), EndText(score, usedPower));
 }
 
-void JumpGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void JumpGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void JumpGameController::InitPowers() { InitPower("power_1"); }
 
@@ -92,12 +79,6 @@ void JumpGameController::InitPower(std::string type) {
 void JumpGameController::Update() { KeepPortrait(); }
 
 void JumpGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
-  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
-  const int64_t now = engine::Rt().clock.UnixSeconds();
-  if (paused) {
-    lastTimePaused = now;
-  } else {
-    engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(now - lastTimePaused));
-  }
+  LogApplicationPauseNoBreak(paused);
+  LogTimeAway(paused, lastTimePaused);
 }

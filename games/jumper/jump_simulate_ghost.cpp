@@ -10,6 +10,7 @@
 #include "games/jumper/jump_ghost_controller.h"
 #include "games/jumper/jump_score_controller.h"
 #include "games/jumper/jump_ui_controller.h"
+#include "toolkit/ghost_slots.h"
 #include "toolkit/list_extensions.h"
 
 namespace {
@@ -77,15 +78,7 @@ std::optional<int32_t> JumpSimulateGhost::GetScoreForRound(int32_t currentEndSco
 }
 
 int32_t JumpSimulateGhost::RefillScore(int32_t restToAdd) {
-  for (int32_t& slot : tabScore) {
-    if (slot <= 0) continue;
-    const int32_t add = restToAdd > 1 ? 2 : 1;
-    slot = engine::Mathf::AddSaturated(slot, add);
-    restToAdd -= add;
-    currentScoreAfterGenerate = engine::Mathf::AddSaturated(currentScoreAfterGenerate, add);
-    if (restToAdd <= 0) break;
-  }
-  return restToAdd;
+  return RefillPositiveSlots(tabScore, restToAdd, currentScoreAfterGenerate);
 }
 
 void JumpSimulateGhost::ReAssignPreviousScoreToNext() {

@@ -15,7 +15,6 @@
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/platform_effector_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
@@ -62,6 +61,8 @@
 #include "games/jumper/scene_names.h"
 #include "games/jumper/scene_values.h"
 #include "toolkit/auto_destroy.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
 
 using namespace engine;
 namespace v = jumper_scene;
@@ -69,17 +70,10 @@ namespace n = jumper_names;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
+using scene_parts::Child;
 
 SpriteRef Picture(const char* name, float width, float height) {
-  return MakeSprite(name, width * kPixelsPerUnit, height * kPixelsPerUnit, kPixelsPerUnit);
+  return scene_parts::UnitSprite(name, {width, height});
 }
 
 SpriteRenderer& AddSprite(GameObject& obj, const SpriteRef& picture) {
@@ -89,9 +83,7 @@ SpriteRenderer& AddSprite(GameObject& obj, const SpriteRef& picture) {
 }
 
 BoxCollider2D& AddBox(GameObject& obj, Vector2 size, bool trigger, Vector2 offset = {}) {
-  auto& box = obj.AddComponent<BoxCollider2D>();
-  box.SetSize(size);
-  box.SetIsTrigger(trigger);
+  auto& box = scene_parts::Box2D(obj, size, trigger);
   box.SetOffset(offset);
   return box;
 }
@@ -276,15 +268,6 @@ Prefab Effect(const char* name, float seconds, bool destroysItself) {
   });
 }
 
-Prefab SoundTemplate(const char* name, float seconds) {
-  auto clip = AudioClip::Create(name, seconds);
-  return MakePrefab(name, [clip](GameObject& root) {
-    auto& source = root.AddComponent<AudioSource>();
-    source.clip = clip;
-    source.playOnAwake = true;
-  });
-}
-
 Prefab ShotTemplate(const Pictures& p) {
   return MakePrefab("Shoot", [picture = p.shot](GameObject& root) {
     auto& shot = root.AddComponent<JumpShootParent>();
@@ -417,12 +400,7 @@ void BuildJumperScene(Scene& scene) {
   scores.player = player.jump;
 
   // Camera, with the remover hanging below it.
-  GameObject& cameraObj = GameObject::Create(scene, n::kCamera);
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition(v::kCameraStart);
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  GameObject& cameraObj = scene_parts::FlatCamera(scene, n::kCamera, v::kCameraStart, v::kCameraHalfHeight).gameObject;
   auto& lerp = cameraObj.AddComponent<JumpLerpCameraToPos>();
   ui.lerpCam = &lerp;
   GameObject& cameraBody = Child(cameraObj, "CameraBody", {0, 0, v::kLevelZ});
@@ -503,19 +481,19 @@ void BuildJumperScene(Scene& scene) {
   vfx.feetVFX = Effect("FeetVFX", 0.3f, false);
   vfx.parent = &effects.transform;
   auto& sound = GameObject::Create(scene, "SoundController").AddComponent<JumpSoundController>();
-  sound.playerDead = SoundTemplate("playerDead", 2);
-  sound.jumpBrokenPlatform = SoundTemplate("jumpBrokenPlatform", 1);
-  sound.jumpPlatformOne = SoundTemplate("jumpPlatformOne", 1);
-  sound.jumpPlatformTwo = SoundTemplate("jumpPlatformTwo", 1);
-  sound.jumpPlatformThree = SoundTemplate("jumpPlatformThree", 1);
-  sound.jumpPlatformFast = SoundTemplate("jumpPlatformFast", 1);
-  sound.jumpPlatformFade = SoundTemplate("jumpPlatformFade", 1);
-  sound.alienDead = SoundTemplate("alienDead", 2);
-  sound.spaceship = SoundTemplate("spaceship", 4);
-  sound.feetBonus = SoundTemplate("feetBonus", 2);
-  sound.shootBonus = SoundTemplate("shootBonus", 1);
-  sound.holeDead = SoundTemplate("holeDead", 2);
-  sound.spikeDead = SoundTemplate("spikeDead", 4);
+  sound.playerDead = scene_parts::OneShotSound("playerDead", 2);
+  sound.jumpBrokenPlatform = scene_parts::OneShotSound("jumpBrokenPlatform", 1);
+  sound.jumpPlatformOne = scene_parts::OneShotSound("jumpPlatformOne", 1);
+  sound.jumpPlatformTwo = scene_parts::OneShotSound("jumpPlatformTwo", 1);
+  sound.jumpPlatformThree = scene_parts::OneShotSound("jumpPlatformThree", 1);
+  sound.jumpPlatformFast = scene_parts::OneShotSound("jumpPlatformFast", 1);
+  sound.jumpPlatformFade = scene_parts::OneShotSound("jumpPlatformFade", 1);
+  sound.alienDead = scene_parts::OneShotSound("alienDead", 2);
+  sound.spaceship = scene_parts::OneShotSound("spaceship", 4);
+  sound.feetBonus = scene_parts::OneShotSound("feetBonus", 2);
+  sound.shootBonus = scene_parts::OneShotSound("shootBonus", 1);
+  sound.holeDead = scene_parts::OneShotSound("holeDead", 2);
+  sound.spikeDead = scene_parts::OneShotSound("spikeDead", 4);
 
   // Scenery: two planets drifting behind the level (they travel with the camera), and a spinning star.
   auto& palette = GameObject::Create(scene, "ColorController").AddComponent<JumpColorController>();

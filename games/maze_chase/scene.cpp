@@ -1,6 +1,7 @@
 #include "games/maze_chase/scene.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -14,7 +15,6 @@
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/grid.h"
 #include "engine/tilemap/tilemap.h"
@@ -46,7 +46,9 @@
 #include "games/maze_chase/wux_p_yellow_point_picker.h"
 #include "toolkit/audio_manager.h"
 #include "toolkit/damage_text.h"
+#include "toolkit/scene_parts.h"
 #include "toolkit/swipe_system.h"
+#include "toolkit/ui_parts.h"
 
 using namespace engine;
 namespace v = maze_scene;
@@ -54,27 +56,19 @@ namespace n = maze_names;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
+using scene_parts::Child;
+using scene_parts::Panel;
+using scene_parts::UiChild;
 
 GameObject& At(Scene& scene, std::string name, Vector3 position, int layer = 0) {
-  GameObject& obj = GameObject::Create(scene, std::move(name));
-  obj.transform.SetPosition(position);
+  GameObject& obj = scene_parts::Root(scene, std::move(name), position);
   obj.layer = layer;
   return obj;
 }
 
 Vector3 CellCentre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0}; }
 
-void Sprite(GameObject& obj, const std::string& name, float size) {
-  obj.AddComponent<SpriteRenderer>().sprite = MakeSprite(name, size * kPixelsPerUnit, size * kPixelsPerUnit, kPixelsPerUnit);
-}
+void Sprite(GameObject& obj, const std::string& name, float size) { scene_parts::AddSprite(obj, name, {size, size}); }
 
 Ref<ParticleSystem> Particles(GameObject& parent, std::string name) {
   auto& system = Child(parent, std::move(name)).AddComponent<ParticleSystem>();
@@ -321,32 +315,14 @@ WUX_P_EnemyController& BuildEnemy(Scene& scene, GridGraph& graph, int index, Vec
 
 // --- Screens ---
 
-GameObject& UiChild(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& obj = Child(parent, std::move(name));
-  auto& rect = RectOf(obj);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return obj;
+Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string_view text) {
+  return scene_parts::Label(parent, std::move(name), anchor, {360, 80}, text);
 }
 
-GameObject& Panel(GameObject& parent, std::string name) {
-  GameObject& obj = Child(parent, std::move(name));
-  RectOf(obj).StretchToParent();
-  return obj;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string text) {
-  auto& label = UiChild(parent, std::move(name), anchor, {360, 80}).AddComponent<Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
+// Only the buttons take pointer events.
 Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, bool takesTouches = false) {
-  auto& image = UiChild(parent, std::move(name), anchor, size).AddComponent<Image>();
+  Image& image = scene_parts::Picture(parent, std::move(name), anchor, size, size);
   image.raycastTarget = takesTouches;
-  image.sprite = MakeSprite(image.gameObject.name, size.x, size.y);
   return image;
 }
 
@@ -447,11 +423,7 @@ std::vector<Sound> Sounds() {
 
 void BuildMazeChaseScene(Scene& scene) {
   NameLayers();
-  GameObject& cameraObj = At(scene, "Main Camera", {v::kWidth * 0.5f, v::kHeight * 0.5f + 2, -10});
-  cameraObj.tag = "MainCamera";
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, "Main Camera", {v::kWidth * 0.5f, v::kHeight * 0.5f + 2, -10}, v::kCameraHalfHeight);
 
   GameObject& controllerObj = At(scene, "GameController", {});
   controllerObj.AddComponent<WUX_P_SDK_GameController>();

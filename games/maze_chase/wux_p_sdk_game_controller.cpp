@@ -1,81 +1,37 @@
 #include "games/maze_chase/wux_p_sdk_game_controller.h"
 
 #include "bridge/end_text.h"
-#include "bridge/sdk_controller.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/format/format.h"
 #include "engine/math/mathf.h"
 #include "games/maze_chase/wux_p_collectable_manager.h"
 #include "games/maze_chase/wux_p_game_controller.h"
 #include "games/maze_chase/wux_p_power_controller.h"
 #include "games/maze_chase/wux_p_ui_controller.h"
-#include "toolkit/audio_manager.h"
 
-WUX_P_SDK_GameController::WUX_P_SDK_GameController() {
-  lastTimePaused = engine::Rt().clock.UnixSeconds();
-}
+WUX_P_SDK_GameController::WUX_P_SDK_GameController() : lastTimePaused(UnixNow()) {}
 
-void WUX_P_SDK_GameController::Awake() { lastTimePaused = engine::Rt().clock.UnixSeconds(); }
+void WUX_P_SDK_GameController::Awake() { lastTimePaused = UnixNow(); }
 
-engine::Routine WUX_P_SDK_GameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (DebugMode) {
-    CheckPlayMode();
-    co_return;
-  }
-  while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
-}
+engine::Routine WUX_P_SDK_GameController::StartRoutine() { return StartRoutineWithoutLaunch(); }
 
 void WUX_P_SDK_GameController::OnApplicationPause(bool pause) {
-  engine::Debug::Log(engine::Format("* OnApplicationPause\xEF\xBF\xBD{0} *", pause));
-  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(pause));
-  const int64_t now = engine::Rt().clock.UnixSeconds();
-  if (pause) {
-    lastTimePaused = now;
-    return;
-  }
-  engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(now - lastTimePaused));
+  LogApplicationPause(pause);
+  LogTimeAway(pause, lastTimePaused);
 }
 
-void WUX_P_SDK_GameController::OnApplicationQuit() { engine::Debug::Log("CALLED OnApplicationQuit"); }
+void WUX_P_SDK_GameController::OnApplicationQuit() { LogApplicationQuit(); }
 
-void WUX_P_SDK_GameController::CheckPlayMode() {
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (WUX_P_UIController* ui = WUX_P_UIController::Instance()) ui->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (WUX_P_UIController* ui = WUX_P_UIController::Instance()) ui->SetReady();
-      break;
-    default:
-      break;
-  }
-}
+void WUX_P_SDK_GameController::CheckPlayMode() { ShowReadyScreen<WUX_P_UIController>(); }
 
-void WUX_P_SDK_GameController::LaunchChallenge() {
-  playMode = PlayMode::CHALLENGE;
-  if (SDKController* sdk = SDKController::Instance()) sdk->GetArgumentsData();
-  waitingPlaymode = true;
-}
+void WUX_P_SDK_GameController::LaunchChallenge() { ChooseChallenge(); }
 
-void WUX_P_SDK_GameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void WUX_P_SDK_GameController::LaunchTrainning() { ChooseTraining(); }
 
-void WUX_P_SDK_GameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void WUX_P_SDK_GameController::GameLaunched() { ReportGameReady(); }
 
-void WUX_P_SDK_GameController::StopSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
-}
+void WUX_P_SDK_GameController::StopSound() { StopManagedSounds(); }
 
-void WUX_P_SDK_GameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void WUX_P_SDK_GameController::SendStart() { ReportStart(); }
 
 void WUX_P_SDK_GameController::SendEnd() {
   WUX_P_GameController* hub = WUX_P_GameController::Instance();
@@ -87,7 +43,7 @@ void WUX_P_SDK_GameController::SendEnd() {
   SendToHost(EndLogLineScoreOnly(collectables->score), EndTextScoreOnly(collectables->score));
 }
 
-void WUX_P_SDK_GameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void WUX_P_SDK_GameController::SendEndGhost() { ReportGhostEnd(); }
 
 void WUX_P_SDK_GameController::InitPowers() {
   for (const Power& power : powers) InitPower(power);

@@ -14,18 +14,11 @@
 #include "games/slicer/ninja_spawn_controller.h"
 #include "games/slicer/ninja_ui_controller.h"
 
-NinjaGameController::NinjaGameController() : lastTimePaused(engine::Rt().clock.UnixSeconds()) {}
+NinjaGameController::NinjaGameController() : lastTimePaused(UnixNow()) {}
 
 engine::Routine NinjaGameController::StartRoutine() {
-  SetQualityGame();
-  gameState = GameState::HOME;
   engine::Physics::SetGravity({0, -9.81f, 0});
-  engine::Rt().screen.orientation = engine::ScreenOrientation::Portrait;
-  GameLaunched();
-  engine::Rt().time.SetTimeScale(gameSpeed);
-  if (!DebugMode)
-    while (!waitingPlaymode) co_await engine::NextFrame();
-  CheckPlayMode();
+  return StartRoutineLaunchingAtOnce();
 }
 
 void NinjaGameController::Update() {
@@ -33,20 +26,7 @@ void NinjaGameController::Update() {
   if (life <= 0 && gameState == GameState::IN_GAME) LaunchGameOver();
 }
 
-void NinjaGameController::CheckPlayMode() {
-  NinjaUIController* ui = NinjaUIController::Instance();
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (ui) ui->SetReady();
-      break;
-    case PlayMode::UNDEFINED:
-      break;
-  }
-}
+void NinjaGameController::CheckPlayMode() { ShowReadyScreen<NinjaUIController>(); }
 
 void NinjaGameController::LaunchChallenge() {
   playMode = PlayMode::CHALLENGE;
@@ -65,9 +45,9 @@ void NinjaGameController::LaunchTrainning() {
   waitingPlaymode = true;
 }
 
-void NinjaGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void NinjaGameController::GameLaunched() { ReportGameReady(); }
 
-void NinjaGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void NinjaGameController::SendStart() { ReportStart(); }
 
 void NinjaGameController::SendEnd() {
   const NinjaScoreController* scores = NinjaScoreController::Instance();
@@ -75,7 +55,7 @@ void NinjaGameController::SendEnd() {
   SendToHost(EndLogLineScoreOnly(score), EndText(score, usedPower));
 }
 
-void NinjaGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void NinjaGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void NinjaGameController::StopSound() {
   if (auto* sounds = NinjaSoundController::Instance()) sounds->StopAll();
@@ -109,11 +89,9 @@ void NinjaGameController::LaunchGameOver() {
   if (ui) ui->UpdateLife();
 }
 
-void NinjaGameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\u00A0") + engine::BoolText(paused) + " *");
-}
+void NinjaGameController::OnApplicationPause(bool paused) { LogApplicationPauseNoBreak(paused); }
 
 void NinjaGameController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }

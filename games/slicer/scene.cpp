@@ -1,6 +1,7 @@
 #include "games/slicer/scene.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
@@ -54,6 +55,9 @@
 #include "games/slicer/scene_values.h"
 #include "toolkit/auto_destroy.h"
 #include "toolkit/camera_shake.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
+#include "toolkit/ui_parts.h"
 
 namespace {
 
@@ -65,16 +69,11 @@ using engine::Vector3;
 namespace v = slicer_scene;
 namespace names = slicer_names;
 
-GameObject& Child(engine::Scene& scene, GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& go = GameObject::Create(scene, std::move(name));
-  go.transform.SetParent(&parent.transform, false);
-  go.transform.SetLocalPosition(local);
-  return go;
-}
-
-GameObject& ChildOf(GameObject& parent, std::string name, Vector3 local = {}) {
-  return Child(parent.GetScene(), parent, std::move(name), local);
-}
+using scene_parts::Child;
+using scene_parts::OneShotSound;
+using scene_parts::Panel;
+using scene_parts::Picture;
+using scene_parts::UiChild;
 
 engine::MeshRenderer& Look(GameObject& go, std::string material) {
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
@@ -98,7 +97,7 @@ Prefab ThrownPrefab(std::string name, FruitType type, int32_t score, Prefab expl
     food.mFoodType = type;
     food.Score = score;
     if (type == FruitType::BOMB) {
-      GameObject& fuse = ChildOf(root, "Fuse", {0, v::kFoodRadius, 0});
+      GameObject& fuse = Child(root, "Fuse", {0, v::kFoodRadius, 0});
       fuse.AddComponent<engine::ParticleSystem>();
       food.BurningPartsHolder = &fuse;
       food.mBombRenderers.push_back(&renderer);
@@ -115,20 +114,12 @@ Prefab HalvesPrefab(std::string name) {
     root.AddComponent<NinjaDestroyFoodSliced>().time = v::kHalvesLifetime;
     engine::Ref<engine::Rigidbody>* slots[] = {&parts.rb1, &parts.rb2};
     for (int i = 0; i < 2; ++i) {
-      GameObject& half = ChildOf(root, name + (i == 0 ? "Half1" : "Half2"), {(i == 0 ? -1 : 1) * v::kHalfOffset, 0, 0});
+      GameObject& half = Child(root, name + (i == 0 ? "Half1" : "Half2"), {(i == 0 ? -1 : 1) * v::kHalfOffset, 0, 0});
       auto& body = half.AddComponent<engine::Rigidbody>();
       body.SetMass(v::kHalfMass);
       Look(half, name + "Half");
       *slots[i] = &body;
     }
-  });
-}
-
-Prefab OneShotSound(std::string name, float length) {
-  return engine::MakePrefab(name, [name, length](GameObject& root) {
-    auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = engine::AudioClip::Create(name, length);
-    source.playOnAwake = true;
   });
 }
 
@@ -144,35 +135,10 @@ Prefab BurstPrefab(std::string name, bool playOnAwake, float lifetime) {
   });
 }
 
-// A UI element under a parent, anchored at a fraction of the parent.
-GameObject& UiChild(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& go = ChildOf(parent, std::move(name));
-  auto& rect = engine::RectOf(go);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return go;
-}
-
-GameObject& Panel(GameObject& canvas, std::string name) {
-  GameObject& go = ChildOf(canvas, std::move(name));
-  engine::RectOf(go).StretchToParent();
-  return go;
-}
-
-engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string text, float fontSize = 64) {
-  auto& label = UiChild(parent, std::move(name), anchor, {600, 140}).AddComponent<engine::Text>();
-  label.raycastTarget = false;
+engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string_view text, float fontSize = 64) {
+  engine::Text& label = scene_parts::Label(parent, std::move(name), anchor, {600, 140}, text);
   label.fontSize = fontSize;
-  label.SetText(text);
   return label;
-}
-
-engine::Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  auto& image = UiChild(parent, std::move(name), anchor, size).AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(image.gameObject.name);
-  return image;
 }
 
 // A popup: its texts and picture start hidden; it grows in, overshoots a little and settles.
@@ -199,10 +165,8 @@ NinjaRefPopup& Popup(GameObject& canvas, std::string name, std::string primary, 
 
 void BuildSlicerScene(engine::Scene& scene) {
   // --- Camera: straight at the food plane, from the blade's depth. ---
-  GameObject& cameraObject = GameObject::Create(scene, "Main Camera");
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition(v::kCameraPosition);
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  GameObject& cameraObject = scene_parts::Root(scene, "Main Camera", v::kCameraPosition);
+  engine::Camera& camera = scene_parts::MainCamera(cameraObject);
   camera.fieldOfView = v::kCameraFieldOfView;
   auto& cameraShake = cameraObject.AddComponent<CameraShake>();
   cameraShake.shakeAmount = v::kShieldShakeAmount;
@@ -251,7 +215,7 @@ void BuildSlicerScene(engine::Scene& scene) {
   sounds.HajimePrefab = OneShotSound("Hajime", 1);
   sounds.SplashFailFruit = OneShotSound("SplashFail", 0.6f);
   sounds.ShieldBomb = OneShotSound("ShieldBomb", 1);
-  auto& music = ChildOf(soundRoot, "Music").AddComponent<engine::AudioSource>();
+  auto& music = Child(soundRoot, "Music").AddComponent<engine::AudioSource>();
   music.clip = engine::AudioClip::Create("Music", 120);
   music.loop = true;
   sounds.audios.push_back(&music);
@@ -289,7 +253,7 @@ void BuildSlicerScene(engine::Scene& scene) {
   GameObject& thrownHolder = GameObject::Create(scene, names::kThrown);
   spawner.spawnParent = &thrownHolder.transform;
   auto throwPoint = [&](std::string name, float x) {
-    GameObject& point = ChildOf(thrownHolder, std::move(name), {x, v::kThrowLineY, 0});
+    GameObject& point = Child(thrownHolder, std::move(name), {x, v::kThrowLineY, 0});
     point.transform.SetLocalRotation(engine::Quaternion::Euler(0, 0, x * v::kThrowLeanPerMetre));
     return engine::Ref<NinjaPopAngle>(&point.AddComponent<NinjaPopAngle>());
   };

@@ -45,6 +45,9 @@
 #include "games/soccer/socer_trail_behaviour.h"
 #include "games/soccer/target_script.h"
 #include "games/soccer/text_fader.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
+#include "toolkit/ui_parts.h"
 
 namespace {
 
@@ -55,25 +58,16 @@ using engine::Vector3;
 namespace v = soccer_scene;
 namespace names = soccer_names;
 
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& go = GameObject::Create(parent.GetScene(), std::move(name));
-  go.transform.SetParent(&parent.transform, false);
-  go.transform.SetLocalPosition(local);
-  return go;
-}
-
-engine::BoxCollider& Box(GameObject& go, Vector3 size, Vector3 centre = {}) {
-  auto& box = go.AddComponent<engine::BoxCollider>();
-  box.SetSize(size);
-  box.SetCenter(centre);
-  return box;
-}
+using scene_parts::Box;
+using scene_parts::Child;
+using scene_parts::OneShotSound;
+using scene_parts::UiChild;
 
 // A solid part of the pitch or the goal whose tag tells the ball what touching it means.
 GameObject& Solid(GameObject& parent, std::string name, const char* tag, Vector3 local, Vector3 size) {
   GameObject& go = Child(parent, std::move(name), local);
   go.tag = tag;
-  Box(go, size);
+  Box(go, size, false);
   return go;
 }
 
@@ -82,14 +76,12 @@ GameObject& Trigger(GameObject& parent, std::string name, const char* tag, Vecto
   GameObject& go = Child(parent, std::move(name), local);
   go.tag = tag;
   go.layer = engine::kIgnoreRaycastLayer;
-  Box(go, size).SetIsTrigger(true);
+  Box(go, size, true);
   return go;
 }
 
 engine::SpriteRenderer& Sprite(GameObject& go, const std::string& picture, float width, float height) {
-  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = engine::MakeSprite(picture, width * 100, height * 100);
-  return renderer;
+  return scene_parts::AddSprite(go, picture, {width, height});
 }
 
 // A curve through the points, straight between them.
@@ -104,19 +96,10 @@ engine::AnimationCurve Polyline(std::vector<Vector2> points) {
   return engine::AnimationCurve(std::move(keys));
 }
 
-// A sound object that plays on creation; its copies share the clip.
-engine::Prefab OneShotSound(std::string name, float length) {
-  return engine::MakePrefab(name, [clip = engine::AudioClip::Create(name, length)](GameObject& root) {
-    auto& source = root.AddComponent<engine::AudioSource>();
-    source.clip = clip;
-    source.playOnAwake = true;
-  });
-}
-
 // A cardboard figure: a collider tagged "Obstacle" with its shadow and its picture (the second sprite).
 void Figure(GameObject& body, Vector3 size, const engine::SpriteRef& shadow, const engine::SpriteRef& picture) {
   body.tag = names::kObstacleTag;
-  Box(body, size, {0, size.y * 0.5f, 0});
+  Box(body, size, false, {0, size.y * 0.5f, 0});
   Child(body, "Shadow").AddComponent<engine::SpriteRenderer>().sprite = shadow;
   Child(body, "Cutout", {0, size.y * 0.5f, 0}).AddComponent<engine::SpriteRenderer>().sprite = picture;
 }
@@ -143,24 +126,14 @@ engine::Prefab DefenderTemplate() {
 
 // --- Screens ---
 
-GameObject& Ui(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& go = Child(parent, std::move(name));
-  auto& rect = engine::RectOf(go);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return go;
-}
-
 GameObject& Panel(GameObject& canvas, std::string name, bool shown) {
-  GameObject& go = Child(canvas, std::move(name));
-  engine::RectOf(go).StretchToParent();
+  GameObject& go = scene_parts::Panel(canvas, std::move(name));
   go.SetActive(shown);
   return go;
 }
 
 engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string text, float fontSize = 64) {
-  auto& label = Ui(parent, std::move(name), anchor, {500, 140}).AddComponent<engine::Text>();
+  auto& label = UiChild(parent, std::move(name), anchor, {500, 140}).AddComponent<engine::Text>();
   label.raycastTarget = false;
   label.fontSize = fontSize;
   label.SetText(text);
@@ -168,10 +141,7 @@ engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::s
 }
 
 engine::Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  auto& image = Ui(parent, name, anchor, size).AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(std::move(name), size.x, size.y);
-  return image;
+  return scene_parts::Picture(parent, std::move(name), anchor, size, size);
 }
 
 }  // namespace
@@ -258,9 +228,8 @@ void BuildSoccerScene(engine::Scene& scene) {
   GameObject& cameraRoot = GameObject::Create(scene, names::kCameraRoot);
   GameObject& cameraHolder = Child(cameraRoot, names::kCameraHolder, {0, 0, v::kNearestAtCentre});
   GameObject& cameraObject = Child(cameraHolder, "Main Camera", v::kCameraLocal);
-  cameraObject.tag = "MainCamera";
   cameraObject.transform.SetLocalRotation(engine::Quaternion::Euler(v::kCameraPitch, 0, 0));
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  engine::Camera& camera = scene_parts::MainCamera(cameraObject);
   camera.fieldOfView = v::kCameraFieldOfView;
 
   auto ballMaterial = engine::MakeMaterial("Ball");
@@ -423,7 +392,7 @@ void BuildSoccerScene(engine::Scene& scene) {
   ui.commentText = &comment;
 
   // The removal power's counter: shown once uses are granted.
-  GameObject& powerPanel = Ui(canvas, names::kPowerPanel, {0.85f, 0.1f}, {200, 200});
+  GameObject& powerPanel = UiChild(canvas, names::kPowerPanel, {0.85f, 0.1f}, {200, 200});
   powerPanel.AddComponent<engine::Image>().sprite = engine::MakeSprite("PowerDefenseur", 200, 200);
   auto& powerCount = Label(powerPanel, names::kPowerCount, {0.5f, 0.5f}, "0");
   powerPanel.SetActive(false);

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "bridge/end_text.h"
 #include "bridge/powers_controller.h"
 #include "bridge/sdk_controller.h"
 #include "engine/core/log.h"
@@ -89,28 +88,20 @@ void SoccerGameController::CheckPlayMode() {
   if (auto* ui = SoccerUIController::Instance()) ui->SetReady();
 }
 
-void SoccerGameController::LaunchChallenge() {
-  playMode = PlayMode::CHALLENGE;
-  if (auto* sdk = SDKController::Instance()) sdk->GetArgumentsData();
-  waitingPlaymode = true;
-}
+void SoccerGameController::LaunchChallenge() { ChooseChallenge(); }
 
-void SoccerGameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void SoccerGameController::LaunchTrainning() { ChooseTraining(); }
 
-void SoccerGameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
-void SoccerGameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void SoccerGameController::GameLaunched() { ReportGameReady(); }
+void SoccerGameController::SendStart() { ReportStart(); }
 
 void SoccerGameController::SendEnd() {
   auto* scores = SoccerScoreController::Instance();
   const int32_t score = scores ? scores->score : 0;
-  SendToHost(EndLogLineScoreOnly(score), EndText(score, WasUsedPower));
+  ReportEnd(score);
 }
 
-void SoccerGameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
-void SoccerGameController::SendUsedPower() { SendToHost("* UsedPower From Vessa *", "usedPower"); }
+void SoccerGameController::SendEndGhost() { ReportGhostEnd(); }
 
 void SoccerGameController::InitPowers() {
   for (const Power& power : powers)

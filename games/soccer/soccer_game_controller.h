@@ -52,12 +52,9 @@ class SoccerGameController : public GenericGameController {
   void CheckPlayMode() override;
   void LaunchChallenge() override;
   void LaunchTrainning() override;
-  void AppInBackground() override {}
-  void AppOnResume() override {}
   void GameLaunched() override;
   void SendStart() override;
   void SendEnd() override;
-  void SendUsedPower() override;
   void SendEndGhost() override;
   void InitPowers() override;
   // Books one kick of the match.

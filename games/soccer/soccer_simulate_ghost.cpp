@@ -8,6 +8,7 @@
 #include "engine/math/mathf.h"
 #include "games/soccer/soccer_ghost_controller.h"
 #include "games/soccer/soccer_score_controller.h"
+#include "toolkit/ghost_slots.h"
 #include "toolkit/list_extensions.h"
 
 void SoccerSimulateGhost::GenerateSimulateScore() {
@@ -92,15 +93,7 @@ int32_t SoccerSimulateGhost::GetScoreForRound(int32_t currentEndScore) {
 }
 
 int32_t SoccerSimulateGhost::RefillScore(int32_t restToAdd) {
-  for (int32_t& slot : tabScore) {
-    if (slot <= 0) continue;
-    const int32_t add = restToAdd > 1 ? 2 : 1;
-    slot = engine::Mathf::AddSaturated(slot, add);
-    restToAdd -= add;
-    currentScoreAfterGenerate = engine::Mathf::AddSaturated(currentScoreAfterGenerate, add);
-    if (restToAdd <= 0) break;
-  }
-  return restToAdd;
+  return RefillPositiveSlots(tabScore, restToAdd, currentScoreAfterGenerate);
 }
 
 void SoccerSimulateGhost::CheckScoreToAdd(int32_t index) {

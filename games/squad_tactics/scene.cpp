@@ -6,7 +6,6 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics2d/box_collider_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/grid.h"
 #include "engine/ui/button.h"
@@ -31,6 +30,8 @@
 #include "games/squad_tactics/wux_unit.h"
 #include "games/squad_tactics/wux_unit_manager.h"
 #include "games/squad_tactics/wux_unit_spawner.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/ui_parts.h"
 
 using namespace engine;
 namespace v = squad_scene;
@@ -38,25 +39,14 @@ namespace n = squad_names;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
-GameObject& At(Scene& scene, std::string name, Vector3 position = {}) {
-  GameObject& obj = GameObject::Create(scene, std::move(name));
-  obj.transform.SetPosition(position);
-  return obj;
-}
-
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
+using scene_parts::Child;
+using scene_parts::Label;
+using scene_parts::Panel;
+using scene_parts::Root;
+using scene_parts::UiChild;
 
 SpriteRenderer& Sprite(GameObject& obj, const std::string& name, float size) {
-  auto& renderer = obj.AddComponent<SpriteRenderer>();
-  renderer.sprite = MakeSprite(name, size * kPixelsPerUnit, size * kPixelsPerUnit, kPixelsPerUnit);
-  return renderer;
+  return scene_parts::AddSprite(obj, name, {size, size});
 }
 
 AnimatorControllerPtr Looks(const std::string& name) {
@@ -70,10 +60,10 @@ std::string UnitName(const v::UnitPlace& place) { return n::UnitName(place.owner
 // --- Board ---
 
 WUX_Grid& BuildBoard(Scene& scene) {
-  GameObject& board = At(scene, n::kBoard);
+  GameObject& board = Root(scene, n::kBoard);
   auto& grid = board.AddComponent<WUX_Grid>();
   // Cells centre on whole coordinates: the layout's cell (0, 0) spans (-0.5, -0.5) to (0.5, 0.5).
-  GameObject& layout = At(scene, n::kGrid, {-0.5f, -0.5f, 0});
+  GameObject& layout = Root(scene, n::kGrid, {-0.5f, -0.5f, 0});
   auto& cellLayout = layout.AddComponent<Grid>();
   cellLayout.cellSize = {1, 1, 0};
   grid.grid = &cellLayout;
@@ -88,9 +78,7 @@ WUX_Grid& BuildBoard(Scene& scene) {
       auto& cell = obj.AddComponent<WUX_Cell>();
       cell.SetupPosition(x, y);
       cell.isWlakable = ground != '~';
-      auto& collider = obj.AddComponent<BoxCollider2D>();
-      collider.SetSize({1, 1});
-      cell.gridCollider = &collider;
+      cell.gridCollider = &scene_parts::Box2D(obj, {1, 1}, false);
       GameObject& tile = Child(obj, n::kTile);
       Sprite(tile, ground == '~' ? "water" : "ground", 1);
       tile.AddComponent<WUX_Tile>();
@@ -128,7 +116,7 @@ WUX_Grid& BuildBoard(Scene& scene) {
 // A unit's body, owner, kind and look on the object.
 WUX_Unit& DressUnit(GameObject& obj, const v::UnitPlace& place, const AnimatorControllerPtr& looks) {
   const std::string name = UnitName(place);
-  obj.AddComponent<BoxCollider2D>().SetSize({v::kUnitSize, v::kUnitSize});
+  scene_parts::Box2D(obj, {v::kUnitSize, v::kUnitSize}, false);
   auto& id = obj.AddComponent<WUX_UnitID>();
   id.guid = name;
   id.playerGuid = place.owner;
@@ -146,7 +134,7 @@ WUX_Unit& DressUnit(GameObject& obj, const v::UnitPlace& place, const AnimatorCo
 }
 
 WUX_GridEffectDisplayer& BuildHighlights(Scene& scene) {
-  GameObject& root = At(scene, n::kHighlights);
+  GameObject& root = Root(scene, n::kHighlights);
   auto& displayer = root.AddComponent<WUX_GridEffectDisplayer>();
   displayer.targetAlpha = v::kHighlightAlpha;
   displayer.riseAlphaDuration = v::kRiseAlphaDuration;
@@ -194,32 +182,10 @@ WUX_UnitStatsRef BaseStats() {
 
 // --- Screens ---
 
-GameObject& UiChild(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& obj = Child(parent, std::move(name));
-  auto& rect = RectOf(obj);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return obj;
-}
-
-GameObject& Panel(GameObject& parent, std::string name) {
-  GameObject& obj = Child(parent, std::move(name));
-  RectOf(obj).StretchToParent();
-  return obj;
-}
-
-Text& Label(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, std::string_view text) {
-  auto& label = UiChild(parent, std::move(name), anchor, size).AddComponent<Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
+// Only the buttons take pointer events.
 Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, bool takesTouches = false) {
-  auto& image = UiChild(parent, std::move(name), anchor, size).AddComponent<Image>();
+  Image& image = scene_parts::Picture(parent, std::move(name), anchor, size, size);
   image.raycastTarget = takesTouches;
-  image.sprite = MakeSprite(image.gameObject.name, size.x, size.y);
   return image;
 }
 
@@ -298,7 +264,7 @@ WUX_SquadChooseUI& BuildShop(GameObject& canvas) {
 }
 
 WUX_MainUI& BuildScreens(Scene& scene) {
-  GameObject& canvas = At(scene, n::kCanvas);
+  GameObject& canvas = Root(scene, n::kCanvas);
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<WUX_MenuUI>();
   auto& main = canvas.AddComponent<WUX_MainUI>();
@@ -315,7 +281,7 @@ WUX_MainUI& BuildScreens(Scene& scene) {
 
 void BuildSquadTacticsScene(Scene& scene) {
   // The controller comes first: its start wires the panels before their own starts run.
-  GameObject& controllerObj = At(scene, n::kController);
+  GameObject& controllerObj = Root(scene, n::kController);
   auto& controller = controllerObj.AddComponent<WUX_GameController>();
   controllerObj.AddComponent<WUX_PlayTurnState>();
   controllerObj.AddComponent<WUX_SearchForOponentState>();
@@ -326,26 +292,22 @@ void BuildSquadTacticsScene(Scene& scene) {
   controllerObj.AddComponent<WUX_InputValidator>();
   controllerObj.AddComponent<WUXQ_InputController>();
 
-  GameObject& cameraObj = At(scene, n::kCamera, {v::kCameraX, v::kCameraY, -10});
-  cameraObj.tag = "MainCamera";
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, n::kCamera, {v::kCameraX, v::kCameraY, -10}, v::kCameraHalfHeight);
 
   controller.grid = &BuildBoard(scene);
 
-  auto& units = At(scene, "UnitManager").AddComponent<WUX_UnitManager>();
+  auto& units = Root(scene, "UnitManager").AddComponent<WUX_UnitManager>();
   units.baseStat = BaseStats();
   const AnimatorControllerPtr looks = Looks("Unit Board");
   for (const auto& place : v::kUnits) {
-    GameObject& obj = At(scene, UnitName(place), {static_cast<float>(place.x), static_cast<float>(place.y), 0});
+    GameObject& obj = Root(scene, UnitName(place), {static_cast<float>(place.x), static_cast<float>(place.y), 0});
     units.units.emplace_back(&DressUnit(obj, place, looks));
   }
   controller.unitManager = &units;
 
   controller.effectDisplayer = &BuildHighlights(scene);
 
-  GameObject& managers = At(scene, "Managers");
+  GameObject& managers = Root(scene, "Managers");
   auto& move = managers.AddComponent<WUX_MoveManager>();
   move.effectColor = v::kMoveColor;
   move.movePatternList.assign(v::kMovePattern.begin(), v::kMovePattern.end());
@@ -356,12 +318,12 @@ void BuildSquadTacticsScene(Scene& scene) {
   attack.attackRangeColor = v::kAttackRangeColor;
   controller.attackManager = &attack;
 
-  auto& stats = At(scene, "GameStats").AddComponent<WUX_GameStatHolder>();
+  auto& stats = Root(scene, "GameStats").AddComponent<WUX_GameStatHolder>();
   stats.stats = Kinds();
   controller.statsManager = &stats;
 
-  GameObject& spawned = At(scene, "SpawnedUnits");
-  auto& spawner = At(scene, "UnitSpawner").AddComponent<WUX_UnitSpawner>();
+  GameObject& spawned = Root(scene, "SpawnedUnits");
+  auto& spawner = Root(scene, "UnitSpawner").AddComponent<WUX_UnitSpawner>();
   spawner.parent = &spawned.transform;
   spawner.prefab = MakePrefab("Unit", [looks](GameObject& root) {
     DressUnit(root, {v::kPlayer, WUX_UnitType::Infantry, 0, 0}, looks);

@@ -74,10 +74,7 @@ void GameController::LaunchChallenge() {
   waitingPlaymode = true;
 }
 
-void GameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void GameController::LaunchTrainning() { ChooseTraining(); }
 
 void GameController::AppInBackground() {
   // Only a scene with the swimmer's own objects can end its match here (controllers built on this one run it in
@@ -97,18 +94,18 @@ void GameController::AppInBackground() {
 
 void GameController::AppOnResume() { GenericGameController::AppOnResume(); }
 
-void GameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void GameController::GameLaunched() { ReportGameReady(); }
 
 void GameController::StopSound() { SoundController::Instance()->StopAll(); }
 
-void GameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void GameController::SendStart() { ReportStart(); }
 
 void GameController::SendEnd() {
   const int32_t score = ScoreController::Instance()->score;
   SendToHost(EndLogLine(score, usedPower), EndText(score, usedPower));
 }
 
-void GameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void GameController::SendEndGhost() { ReportGhostEnd(); }
 
 void GameController::InitPowers() { InitPower("power_1"); }
 

@@ -10,7 +10,6 @@
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -39,6 +38,8 @@
 #include "games/swimmer/spawner_controller.h"
 #include "games/swimmer/spawner_pipe.h"
 #include "games/swimmer/ui_controller.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
 
 using namespace engine;
 namespace v = swimmer_scene;
@@ -46,49 +47,31 @@ namespace n = swimmer_names;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
-
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& obj = GameObject::Create(parent.GetScene(), std::move(name));
-  obj.transform.SetParent(&parent.transform, false);
-  obj.transform.SetLocalPosition(local);
-  return obj;
-}
-
-SpriteRenderer& AddSprite(GameObject& obj, const std::string& name, float width, float height) {
-  auto& sprite = obj.AddComponent<SpriteRenderer>();
-  sprite.sprite = MakeSprite(name, width * kPixelsPerUnit, height * kPixelsPerUnit, kPixelsPerUnit);
-  return sprite;
-}
-
-BoxCollider2D& AddBox(GameObject& obj, Vector2 size, bool trigger) {
-  auto& box = obj.AddComponent<BoxCollider2D>();
-  box.SetSize(size);
-  box.SetIsTrigger(trigger);
-  return box;
-}
+using scene_parts::AddSprite;
+using scene_parts::Box2D;
+using scene_parts::Child;
 
 // A pipe pair with its gap centred on the root: the two bodies, the scoring trigger across the gap, the ghost's
 // median sensor and its two crash points.
 Prefab PipeTemplate(const char* name, float gap) {
   // One picture for every copy, so a spawn does not make its own.
-  SpriteRef picture = MakeSprite("pipe", v::kPipeWidth * kPixelsPerUnit, v::kPipeLength * kPixelsPerUnit, kPixelsPerUnit);
+  SpriteRef picture = scene_parts::UnitSprite("pipe", {v::kPipeWidth, v::kPipeLength});
   return MakePrefab(name, [gap, picture](GameObject& root) {
     auto& pipe = root.AddComponent<PipeScript>();
-    AddBox(root, {0.2f, gap}, true);
+    Box2D(root, {0.2f, gap}, true);
     const float half = gap * 0.5f;
     const float bodyOffset = half + v::kPipeLength * 0.5f;
     for (auto [part, y] : {std::pair{"Upper", bodyOffset}, std::pair{"Lower", -bodyOffset}}) {
       GameObject& obj = Child(root, part, {0, y, 0});
       obj.tag = n::kObstacleTag;
-      AddBox(obj, {v::kPipeWidth, v::kPipeLength}, true);
+      Box2D(obj, {v::kPipeWidth, v::kPipeLength}, true);
       auto& sprite = obj.AddComponent<SpriteRenderer>();
       sprite.sprite = picture;
       sprite.SetEnabled(false);  // drawn while inside the view
     }
     GameObject& median = Child(root, "Median");
     median.tag = n::kMedianTag;
-    AddBox(median, {0.2f, v::kMedianSensorHeight}, true);
+    Box2D(median, {0.2f, v::kMedianSensorHeight}, true);
     pipe.MedianTargetPoint = &median.transform;
     pipe.UpperTargetPoint = &Child(root, "UpperTarget", {0, half + v::kTargetDepth, 0}).transform;
     pipe.LowerTargetPoint = &Child(root, "LowerTarget", {0, -half - v::kTargetDepth, 0}).transform;
@@ -143,7 +126,7 @@ SwimmerParts AddSwimmer(Scene& scene, const char* name, Vector3 position, bool g
   collider.SetRadius(v::kSwimmerRadius);
 
   GameObject& look = Child(root, "Body");
-  auto& sprite = AddSprite(look, ghost ? "drifty_ghost" : "drifty", 1, 1);
+  auto& sprite = AddSprite(look, ghost ? "drifty_ghost" : "drifty", {1, 1});
   sprite.material().SetFloat("_Speed", 1);
   auto& animator = look.AddComponent<Animator>();
   animator.SetController(SwimController());
@@ -177,23 +160,13 @@ GameObject& Panel(GameObject& canvas, const char* name, bool active) {
 }
 
 Ref<AudioSource> Source(GameObject& parent, const char* name, bool loop) {
-  GameObject& obj = Child(parent, name);
-  auto& source = obj.AddComponent<AudioSource>();
-  source.clip = AudioClip::Create(name, loop ? 60.0f : 1.0f);
-  source.loop = loop;
-  source.playOnAwake = false;
-  return &source;
+  return &scene_parts::SourceChild(parent, name, loop ? 60.0f : 1.0f, loop);
 }
 
 }  // namespace
 
 void BuildSwimmerScene(Scene& scene) {
-  GameObject& cameraObj = GameObject::Create(scene, "Main Camera");
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  scene_parts::FlatCamera(scene, "Main Camera", {0, 0, -10}, v::kCameraHalfHeight);
 
   // Controllers. The player's controller comes before the swimmers so that it starts first.
   GameObject& controllerObj = GameObject::Create(scene, "GameController");
@@ -224,7 +197,7 @@ void BuildSwimmerScene(Scene& scene) {
     GameObject& wall = GameObject::Create(scene, name);
     wall.tag = n::kObstacleTag;
     wall.transform.SetPosition({0, y, 0});
-    AddBox(wall, {v::kViewHalfWidth * 6, v::kWallThickness}, false);
+    Box2D(wall, {v::kViewHalfWidth * 6, v::kWallThickness}, false);
   }
 
   GameObject& culling = GameObject::Create(scene, "CullingArea");
@@ -234,11 +207,11 @@ void BuildSwimmerScene(Scene& scene) {
   cullingBody.SetConstraints(kFreezeAll2D);
   // Pipes are colliders moved by code, which never wake a resting body: the area stays awake to see them come.
   cullingBody.SetSleepingAllowed(false);
-  AddBox(culling, {v::kViewHalfWidth * 2 + v::kPipeWidth, v::kCameraHalfHeight * 2 + 4}, true);
+  Box2D(culling, {v::kViewHalfWidth * 2 + v::kPipeWidth, v::kCameraHalfHeight * 2 + 4}, true);
 
   GameObject& background = GameObject::Create(scene, "Background");
   background.transform.SetPosition({0, 0, 20});
-  AddSprite(background, "background", v::kBackgroundOffset * 2, v::kCameraHalfHeight * 2);
+  AddSprite(background, "background", {v::kBackgroundOffset * 2, v::kCameraHalfHeight * 2});
   auto& strip = background.AddComponent<ParallaxInfiniteLeft>();
   strip.speed = v::kBackgroundSpeed;
   strip.offset = v::kBackgroundOffset;
@@ -254,7 +227,7 @@ void BuildSwimmerScene(Scene& scene) {
   drift.SetEnabled(false);
   auto& shield = drifty.root->AddComponent<ShieldPower>();
   GameObject& bubble = Child(*drifty.root, "Bubble");
-  auto& bubbleSprite = AddSprite(bubble, "shield_bubble", 1.4f, 1.4f);
+  auto& bubbleSprite = AddSprite(bubble, "shield_bubble", {1.4f, 1.4f});
   bubbleSprite.color.a = 0;
   auto& fade = bubble.AddComponent<ShieldFadeOut>();
   fade.acFadeOut = AnimationCurve::Linear(0, 1, ShieldPower::kFadeSeconds, 0);
@@ -299,7 +272,7 @@ void BuildSwimmerScene(Scene& scene) {
   GameObject& powerPanel = Panel(canvasObj, n::kPanelPower, false);
   ui.panelPower = &powerPanel;
   shield.power = &powerPanel.AddComponent<CanvasGroup>();
-  AddSprite(Child(powerPanel, n::kPowerIcon), "power_shield", 1, 1);
+  AddSprite(Child(powerPanel, n::kPowerIcon), "power_shield", {1, 1});
   GameObject& dev = Panel(canvasObj, "PanelDeveloper", false);
   ui.gameId = &Child(dev, "GameId").AddComponent<Text>();
   ui.playerId = &Child(dev, "PlayerId").AddComponent<Text>();

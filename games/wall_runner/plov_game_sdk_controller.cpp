@@ -1,89 +1,51 @@
 #include "games/wall_runner/plov_game_sdk_controller.h"
 
-#include <charconv>
-
-#include "bridge/end_text.h"
-#include "bridge/sdk_controller.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/format/format.h"
 #include "engine/math/mathf.h"
 #include "games/wall_runner/plov_game_controller.h"
 #include "games/wall_runner/plov_main_ui.h"
 #include "games/wall_runner/plov_powerup_controller.h"
 #include "games/wall_runner/plov_score_system.h"
 #include "games/wall_runner/plov_ui_controller.h"
-#include "toolkit/audio_manager.h"
-
-namespace {
-int64_t UnixNow() { return engine::Rt().clock.UnixSeconds(); }
-}  // namespace
 
 Plov_GameSdkController::Plov_GameSdkController() : lastTimePaused(UnixNow()) {}
 
 void Plov_GameSdkController::Update() { KeepPortrait(); }
 
 void Plov_GameSdkController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\uFFFD") + engine::BoolText(paused) + " *");
-  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
-  if (paused) {
-    lastTimePaused = UnixNow();
-  } else {
-    // Only logged; nothing makes up for the time away.
-    engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(UnixNow() - lastTimePaused));
-  }
+  LogApplicationPause(paused);
+  // Only logged; nothing makes up for the time away.
+  LogTimeAway(paused, lastTimePaused);
 }
 
 void Plov_GameSdkController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }
 
-void Plov_GameSdkController::CheckPlayMode() {
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      Plov_UIController::Instance()->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      Plov_UIController::Instance()->SetReady();
-      break;
-    default:
-      break;
-  }
-}
+void Plov_GameSdkController::CheckPlayMode() { ShowReadyScreen<Plov_UIController>(); }
 
-void Plov_GameSdkController::LaunchChallenge() {
-  playMode = PlayMode::CHALLENGE;
-  SDKController::Instance()->GetArgumentsData();
-  waitingPlaymode = true;
-}
+void Plov_GameSdkController::LaunchChallenge() { ChooseChallenge(); }
 
-void Plov_GameSdkController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void Plov_GameSdkController::LaunchTrainning() { ChooseTraining(); }
 
 void Plov_GameSdkController::AppInBackground() { GenericGameController::AppInBackground(); }
 
 void Plov_GameSdkController::AppOnResume() { GenericGameController::AppOnResume(); }
 
-void Plov_GameSdkController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void Plov_GameSdkController::GameLaunched() { ReportGameReady(); }
 
-void Plov_GameSdkController::StopSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
-}
+void Plov_GameSdkController::StopSound() { StopManagedSounds(); }
 
-void Plov_GameSdkController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void Plov_GameSdkController::SendStart() { ReportStart(); }
 
 void Plov_GameSdkController::SendEnd() {
   // Read at the moment of sending: movement and boost points.
   const Plov_ScoreSystem* scores = Plov_GameController::Instance()->ScoreSystem();
   const int32_t score = scores ? scores->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(score), EndText(score, WasUsedPower));
+  ReportEnd(score);
 }
 
-void Plov_GameSdkController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void Plov_GameSdkController::SendEndGhost() { ReportGhostEnd(); }
 
 void Plov_GameSdkController::InitPowers() {
   // By index: a power may change the list while it is applied.

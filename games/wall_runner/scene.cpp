@@ -45,10 +45,14 @@
 #include "games/wall_runner/scene_parts.h"
 #include "games/wall_runner/scene_values.h"
 #include "toolkit/audio_manager.h"
+#include "toolkit/scene_parts.h"
 #include "toolkit/swipe_system.h"
+#include "toolkit/ui_parts.h"
 
 using namespace engine;
 using namespace wall_parts;
+using scene_parts::AddSprite;
+using scene_parts::Child;
 namespace v = wall_scene;
 namespace n = wall_names;
 using A = Plov_AnimationListStatic;
@@ -101,28 +105,14 @@ GameObject& Effect(GameObject& parent, const char* name) {
   return effect;
 }
 
-// A UI element anchored at a fraction of the screen.
-GameObject& Ui(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& obj = Child(parent, std::move(name));
-  auto& rect = RectOf(obj);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return obj;
-}
+using scene_parts::UiChild;
 
 Text& Label(GameObject& parent, std::string name, Vector2 anchor, std::string_view text) {
-  auto& label = Ui(parent, std::move(name), anchor, {400, 100}).AddComponent<Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
+  return scene_parts::Label(parent, std::move(name), anchor, {400, 100}, text);
 }
 
 Image& Picture(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  auto& image = Ui(parent, std::move(name), anchor, size).AddComponent<Image>();
-  image.raycastTarget = false;
-  image.sprite = MakeSprite(image.gameObject.name, size.x, size.y);
-  return image;
+  return scene_parts::Picture(parent, std::move(name), anchor, size, size);
 }
 
 struct PlayerParts {
@@ -264,7 +254,7 @@ void BuildIntro(Scene& scene, GameObject& canvas) {
   intro.gem3Take = v::kIntroGem3;
   intro.startSpeed = v::kIntroStartSpeed;
   intro.boosSpeed = v::kIntroBoostSpeed;
-  GameObject& ui = Ui(canvas, "IntroUI", {0.5f, 0.8f}, {800, 200});
+  GameObject& ui = UiChild(canvas, "IntroUI", {0.5f, 0.8f}, {800, 200});
   Label(ui, "IntroHint", {0.5f, 0.5f}, "Tap to leap to the other wall");
   intro.tutorialUI = &ui;
 }
@@ -274,13 +264,8 @@ void BuildIntro(Scene& scene, GameObject& canvas) {
 void BuildWallRunnerScene(Scene& scene) {
   Rt().Statics<LayerNames>().names[n::kPlayerLayer] = n::kPlayerLayerName;
 
-  GameObject& cameraObj = GameObject::Create(scene, "Main Camera");
-  cameraObj.tag = "MainCamera";
-  cameraObj.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObj.AddComponent<Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraSize;
-  auto& fit = cameraObj.AddComponent<PLOV_CameraConroller>();
+  Camera& camera = scene_parts::FlatCamera(scene, "Main Camera", {0, 0, -10}, v::kCameraSize);
+  auto& fit = camera.gameObject.AddComponent<PLOV_CameraConroller>();
   fit.thisCamera = &camera;
   fit.screenDefoultSize = {v::kReferenceHeight, v::kReferenceWidth};
 
@@ -368,7 +353,7 @@ void BuildWallRunnerScene(Scene& scene) {
   GameObject& warning = Picture(canvasObj, n::kWarning, {0.5f, 0.8f}, {160, 160}).gameObject;
   warning.SetActive(false);
   ui.warning = &warning;
-  GameObject& restart = Ui(canvasObj, "RestartButton", {0.5f, 0.4f}, {400, 160});
+  GameObject& restart = UiChild(canvasObj, "RestartButton", {0.5f, 0.4f}, {400, 160});
   restart.AddComponent<Image>().sprite = MakeSprite("restart", 400, 160);
   ui.buttonRestart = &restart.AddComponent<Button>();
   ui.needRestart = v::kNeedRestart;
@@ -384,9 +369,9 @@ void BuildWallRunnerScene(Scene& scene) {
     gems.imageList.emplace_back(
         &Picture(canvasObj, "GemIcon" + std::to_string(i), {0.1f + 0.08f * static_cast<float>(i), 0.85f}, {80, 80}));
 
-  GameObject& tapToPlay = Ui(canvasObj, n::kTapToPlay, {0.5f, 0.3f}, {800, 200});
+  GameObject& tapToPlay = UiChild(canvasObj, n::kTapToPlay, {0.5f, 0.3f}, {800, 200});
   Label(tapToPlay, "TapToPlayText", {0.5f, 0.5f}, "Tap to play");
-  GameObject& swipeHint = Ui(canvasObj, "SwipeToJump", {0.5f, 0.2f}, {400, 120});
+  GameObject& swipeHint = UiChild(canvasObj, "SwipeToJump", {0.5f, 0.2f}, {400, 120});
   auto& tutorial = GameObject::Create(scene, "TutorialController").AddComponent<Plov_TutorialController>();
   tutorial.tapToPlay = &tapToPlay;
   tutorial.swipeToJump = &swipeHint.AddComponent<CanvasGroup>();

@@ -24,9 +24,12 @@
 #include "games/wall_runner/scene_names.h"
 #include "games/wall_runner/scene_parts.h"
 #include "games/wall_runner/scene_values.h"
+#include "toolkit/scene_parts.h"
 
 using namespace engine;
 using namespace wall_parts;
+using scene_parts::AddSprite;
+using scene_parts::Child;
 namespace v = wall_scene;
 namespace n = wall_names;
 

@@ -1,7 +1,6 @@
 #include "games/whack/entry.h"
 
 #include "games/whack/autoplay.h"
-#include "games/whack/pyx_sdk_game_controller.h"
 #include "games/whack/scene.h"
 
 GameEntry WhackGameEntry() {
@@ -10,8 +9,5 @@ GameEntry WhackGameEntry() {
           .build = &BuildWhackScene,
           .attachAutoplay = &AttachWhackAutoplay,
           // The match state stays in play after the last life; the end text is what closes it.
-          .matchOver = [] {
-            auto* match = dynamic_cast<PYX_Sdk_GameController*>(GenericGameController::Instance());
-            return match && match->EndSent();
-          }};
+          .matchOver = &EndTextSent};
 }

@@ -1,65 +1,33 @@
 #include "games/whack/pyx_sdk_game_controller.h"
 
-#include "bridge/end_text.h"
-#include "bridge/sdk_controller.h"
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/format/format.h"
 #include "engine/math/mathf.h"
 #include "games/whack/pyx_game_controller.h"
 #include "games/whack/pyx_powerup_controller.h"
 #include "games/whack/pyx_score_system.h"
 #include "games/whack/pyx_ui_controller.h"
-#include "toolkit/audio_manager.h"
 
-PYX_Sdk_GameController::PYX_Sdk_GameController() : lastTimePaused(Now()) {}
+PYX_Sdk_GameController::PYX_Sdk_GameController() : lastTimePaused(UnixNow()) {}
 
-int64_t PYX_Sdk_GameController::Now() { return engine::Rt().clock.UnixSeconds(); }
+void PYX_Sdk_GameController::CheckPlayMode() { ShowReadyScreen<PYX_UIController>(); }
 
-void PYX_Sdk_GameController::CheckPlayMode() {
-  switch (playMode) {
-    case PlayMode::TRAINNING:
-      withIA = false;
-      if (PYX_UIController* flow = PYX_UIController::Instance()) flow->SetReady();
-      break;
-    case PlayMode::CHALLENGE:
-      if (PYX_UIController* flow = PYX_UIController::Instance()) flow->SetReady();
-      break;
-    case PlayMode::UNDEFINED:
-      break;
-  }
-}
+void PYX_Sdk_GameController::LaunchChallenge() { ChooseChallenge(); }
 
-void PYX_Sdk_GameController::LaunchChallenge() {
-  playMode = PlayMode::CHALLENGE;
-  if (SDKController* sdk = SDKController::Instance()) sdk->GetArgumentsData();
-  waitingPlaymode = true;
-}
+void PYX_Sdk_GameController::LaunchTrainning() { ChooseTraining(); }
 
-void PYX_Sdk_GameController::LaunchTrainning() {
-  playMode = PlayMode::TRAINNING;
-  waitingPlaymode = true;
-}
+void PYX_Sdk_GameController::GameLaunched() { ReportGameReady(); }
 
-void PYX_Sdk_GameController::GameLaunched() { SendToHost("* SEND MESSAGE FROM VESSA *", "gameReady"); }
+void PYX_Sdk_GameController::StopSound() { StopManagedSounds(); }
 
-void PYX_Sdk_GameController::StopSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
-}
-
-void PYX_Sdk_GameController::SendStart() { SendToHost("* Start From Vessa *", "start"); }
+void PYX_Sdk_GameController::SendStart() { ReportStart(); }
 
 void PYX_Sdk_GameController::SendEnd() {
-  // A match ends once.
-  if (endSent_) return;
-  endSent_ = true;
   PYX_GameController* hub = PYX_GameController::Instance();
   PYX_ScoreSystem* score = hub ? hub->ScoreSystem() : nullptr;
   const int32_t points = score ? score->Score() : 0;
-  SendToHost(EndLogLineScoreOnly(points), EndText(points, WasUsedPower));
+  ReportEndOnce(points);
 }
 
-void PYX_Sdk_GameController::SendEndGhost() { SendToHost("* GhostEnd From Vessa *", "ghostEnd"); }
+void PYX_Sdk_GameController::SendEndGhost() { ReportGhostEnd(); }
 
 void PYX_Sdk_GameController::InitPowers() {
   for (const Power& power : powers) InitPower(power);
@@ -82,16 +50,11 @@ void PYX_Sdk_GameController::SetNames(std::string playerName, std::string enemyN
 void PYX_Sdk_GameController::Update() { KeepPortrait(); }
 
 void PYX_Sdk_GameController::OnApplicationPause(bool paused) {
-  engine::Debug::Log(std::string("* OnApplicationPause\uFFFD") + engine::BoolText(paused) + " *");
-  engine::Debug::Log(std::string("* isPause is ") + engine::BoolText(paused));
-  if (paused) {
-    lastTimePaused = Now();
-  } else {
-    engine::Debug::Log("Our elapsed miliseconds is: " + std::to_string(Now() - lastTimePaused));
-  }
+  LogApplicationPause(paused);
+  LogTimeAway(paused, lastTimePaused);
 }
 
 void PYX_Sdk_GameController::OnApplicationQuit() {
-  engine::Debug::Log("CALLED OnApplicationQuit");
+  LogApplicationQuit();
   GenericGameController::OnApplicationQuit();
 }

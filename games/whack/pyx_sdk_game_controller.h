@@ -27,14 +27,7 @@ class PYX_Sdk_GameController : public GenericGameController {
   void InitPower(const Power& power);
   void SetNames(std::string playerName, std::string enemyName) override;
 
-  // The end text went out: the match is over.
-  bool EndSent() const { return endSent_; }
-
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-
- private:
-  static int64_t Now();
-  bool endSent_ = false;
 };

@@ -33,7 +33,10 @@
 #include "games/whack/scene_names.h"
 #include "games/whack/scene_values.h"
 #include "toolkit/audio_manager.h"
-#include "toolkit/damage_text.h"
+#include "toolkit/damage_text_prefab.h"
+#include "toolkit/scene_parts.h"
+#include "toolkit/sound_parts.h"
+#include "toolkit/ui_parts.h"
 
 namespace {
 
@@ -43,26 +46,17 @@ using engine::Vector3;
 namespace v = whack_scene;
 namespace names = whack_names;
 
-constexpr float kPixelsPerUnit = 100;
 constexpr int kObjectsPerHole = 10;
 constexpr int kCharacters = 5;
 
-GameObject& Child(GameObject& parent, std::string name, Vector3 local = {}) {
-  GameObject& go = GameObject::Create(parent.GetScene(), std::move(name));
-  go.transform.SetParent(&parent.transform, false);
-  go.transform.SetLocalPosition(local);
-  return go;
-}
-
-engine::SpriteRef Picture(const std::string& name, float width, float height) {
-  return engine::MakeSprite(name, width * kPixelsPerUnit, height * kPixelsPerUnit, kPixelsPerUnit);
-}
+using scene_parts::Child;
+using scene_parts::NamedSound;
+using scene_parts::Picture;
+using scene_parts::UiChild;
+using scene_parts::UnitSprite;
 
 engine::BoxCollider2D& TapBox(GameObject& go, Vector2 size) {
-  auto& box = go.AddComponent<engine::BoxCollider2D>();
-  box.SetSize(size);
-  box.SetIsTrigger(true);  // taps only: nothing here collides
-  return box;
+  return scene_parts::Box2D(go, size, true);  // taps only: nothing here collides
 }
 
 // A character's looks: hidden, rising, up, going down, and its two hit animations; each clip lasts a second, so the
@@ -108,32 +102,21 @@ engine::AnimatorControllerPtr TwoStateLooks(const std::string& name, const char*
   return looks;
 }
 
-// A floating text: a world-space label that rises and fades (a DamageText over a canvas group).
-engine::Prefab FloatingText(const char* name, Vector3 labelOffset) {
-  return engine::MakePrefab(name, [labelOffset](GameObject& root) {
-    root.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
-    root.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    GameObject& label = Child(root, "Label", labelOffset);
-    label.AddComponent<engine::Text>().raycastTarget = false;
-    root.AddComponent<DamageText>();
-  });
-}
-
 struct Shared {
   std::array<engine::SpriteRef, kObjectsPerHole> looksOf;
   std::array<engine::AnimatorControllerPtr, kObjectsPerHole> animationsOf;
   std::array<engine::AnimatorControllerPtr, kCharacters> hammerStyles;
-  engine::SpriteRef rim = Picture("hole_front", v::kRimWidth, v::kRimHeight);
-  engine::SpriteRef hammer = Picture("hammer", 1.2f, 1.2f);
-  engine::Prefab loseHp = FloatingText(names::kLoseHpText, {});
-  engine::Prefab gainScore = FloatingText(names::kScoreText, {});
-  engine::Prefab combo = FloatingText(names::kComboText, {0, -v::kComboTextDrop, 0});
+  engine::SpriteRef rim = UnitSprite("hole_front", {v::kRimWidth, v::kRimHeight});
+  engine::SpriteRef hammer = UnitSprite("hammer", {1.2f, 1.2f});
+  engine::Prefab loseHp = DamageTextPrefab(names::kLoseHpText);
+  engine::Prefab gainScore = DamageTextPrefab(names::kScoreText);
+  engine::Prefab combo = DamageTextPrefab(names::kComboText, {0, -v::kComboTextDrop, 0});
 
   Shared() {
     for (int k = 0; k < kObjectsPerHole; ++k) {
       const std::string kind =
           k < kCharacters ? "dog_" + std::to_string(k) : "bad_dog_" + std::to_string(k - kCharacters);
-      looksOf[static_cast<size_t>(k)] = Picture(kind, v::kDogWidth, v::kDogHeight);
+      looksOf[static_cast<size_t>(k)] = UnitSprite(kind, {v::kDogWidth, v::kDogHeight});
       animationsOf[static_cast<size_t>(k)] = DogLooks(kind);
     }
     for (int c = 0; c < kCharacters; ++c) hammerStyles[static_cast<size_t>(c)] = HammerLooks(c);
@@ -241,36 +224,8 @@ PYX_TutorialDogo& AddChoice(GameObject& parent, int character, const Shared& sha
   return dogo;
 }
 
-// A UI element under a parent, anchored at a fraction of the screen.
-GameObject& Ui(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  GameObject& go = Child(parent, std::move(name));
-  auto& rect = engine::RectOf(go);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition({0, 0});
-  return go;
-}
-
 engine::Text& Label(GameObject& parent, std::string name, Vector2 anchor, const char* text) {
-  auto& label = Ui(parent, std::move(name), anchor, {360, 90}).AddComponent<engine::Text>();
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
-engine::Image& Icon(GameObject& parent, std::string name, Vector2 anchor, Vector2 size) {
-  auto& image = Ui(parent, std::move(name), anchor, size).AddComponent<engine::Image>();
-  image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(image.gameObject.name);
-  return image;
-}
-
-Sound NamedSound(const char* name, float length, bool loop = false) {
-  Sound s;
-  s.name = name;
-  s.clip = engine::AudioClip::Create(name, length);
-  s.loop = loop;
-  return s;
+  return scene_parts::Label(parent, std::move(name), anchor, {360, 90}, text);
 }
 
 PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupController& powerup) {
@@ -285,12 +240,12 @@ PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupCon
   game.enemieScoreText = &Label(canvasObject, names::kEnemieScore, {0.8f, 0.91f}, "0");
   for (int j = 0; j < v::kHpCount; ++j)
     game.hps.push_back(
-        &Icon(canvasObject, names::kLifePrefix + std::to_string(j), {0.4f + 0.1f * j, 0.85f}, {80, 80}).transform);
+        &Picture(canvasObject, names::kLifePrefix + std::to_string(j), {0.4f + 0.1f * j, 0.85f}, {80, 80}).transform);
   for (int c = 0; c < kCharacters; ++c) game.characterIconSprites.push_back(shared.looksOf[static_cast<size_t>(c)]);
-  auto& character = Icon(canvasObject, names::kCharacterIcon, {0.5f, 0.93f}, {140, 140});
+  auto& character = Picture(canvasObject, names::kCharacterIcon, {0.5f, 0.93f}, {140, 140});
   character.SetAlpha(0);
   game.characterImage = &character;
-  auto& power = Icon(canvasObject, names::kPowerIcon, {0.9f, 0.85f}, {120, 120});
+  auto& power = Picture(canvasObject, names::kPowerIcon, {0.9f, 0.85f}, {120, 120});
   auto& powerAnimator = power.gameObject.AddComponent<engine::Animator>();
   powerAnimator.SetController(TwoStateLooks("PowerIcon", PYX_InGameUI::ACTIVATE, nullptr));
   power.gameObject.SetActive(false);
@@ -300,13 +255,13 @@ PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupCon
   game.disableCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 
   auto& tutorial = canvasObject.AddComponent<PYX_TutorialUI>();
-  GameObject& tutoImage = Icon(canvasObject, names::kTutoImage, {0.5f, 0.5f}, {900, 600}).gameObject;
+  GameObject& tutoImage = Picture(canvasObject, names::kTutoImage, {0.5f, 0.5f}, {900, 600}).gameObject;
   tutorial.tutoImage = &tutoImage.AddComponent<engine::CanvasGroup>();
-  tutorial.ChoseYourCoinImage = &Icon(canvasObject, names::kChooseImage, {0.5f, 0.8f}, {900, 200});
+  tutorial.ChoseYourCoinImage = &Picture(canvasObject, names::kChooseImage, {0.5f, 0.8f}, {900, 200});
   tutorial.fadeDur = v::kTutorialImageFade;
 
   // The screen's flash while the power lasts.
-  auto& lightning = Icon(canvasObject, names::kLightning, {0.5f, 0.5f}, {1080, 1920});
+  auto& lightning = Picture(canvasObject, names::kLightning, {0.5f, 0.5f}, {1080, 1920});
   lightning.SetAlpha(0.5f);
   auto& lightningAnimator = lightning.gameObject.AddComponent<engine::Animator>();
   lightningAnimator.SetController(
@@ -321,12 +276,7 @@ PYX_MainUI& AddScreen(engine::Scene& scene, const Shared& shared, PYX_PowerupCon
 }  // namespace
 
 void BuildWhackScene(engine::Scene& scene) {
-  GameObject& cameraObject = GameObject::Create(scene, names::kMainCamera);
-  cameraObject.tag = "MainCamera";
-  cameraObject.transform.SetPosition({0, 0, -10});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographic = true;
-  camera.orthographicSize = v::kCameraHalfHeight;
+  engine::Camera& camera = scene_parts::FlatCamera(scene, names::kMainCamera, {0, 0, -10}, v::kCameraHalfHeight);
 
   // Sounds start before anything plays one.
   auto& audio = GameObject::Create(scene, "AudioManager").AddComponent<AudioManager>();
@@ -353,7 +303,7 @@ void BuildWhackScene(engine::Scene& scene) {
   for (int c = 0; c < kCharacters; ++c) tutorial.tutorialDogos.push_back(&AddChoice(choice, c, shared));
   GameObject& back = Child(choice, names::kTutorialBack, {0, 0, 5});
   auto& backSprite = back.AddComponent<engine::SpriteRenderer>();
-  backSprite.sprite = Picture("tutorial_back", v::kViewHalfWidth * 2, v::kCameraHalfHeight * 2);
+  backSprite.sprite = UnitSprite("tutorial_back", {v::kViewHalfWidth * 2, v::kCameraHalfHeight * 2});
   tutorial.tutoBack = &backSprite;
 
   // --- The hub and its parts. ---

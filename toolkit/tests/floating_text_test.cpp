@@ -2,6 +2,7 @@
 
 #include "toolkit/base_canvas_group.h"
 #include "toolkit/damage_text.h"
+#include "toolkit/damage_text_prefab.h"
 #include "toolkit/pool_manager.h"
 #include "toolkit/pop_up_text_ui.h"
 #include "toolkit/tests/log_capture.h"
@@ -131,4 +132,19 @@ TEST(BaseCanvasGroup, FadesAndInstantSettingsWinOverARunningFade) {
   EXPECT_FLOAT_EQ(base.canvasGroup->alpha, 1);
   base.HideInstant();
   EXPECT_FLOAT_EQ(base.canvasGroup->alpha, 0);
+}
+
+TEST(DamageTextPrefab, CopiesFindTheirLabelAtItsOffsetAndShowTheirText) {
+  Runtime rt;
+  const Prefab prefab = DamageTextPrefab("Combo", {0, -0.5f, 0});
+  auto* text = InstantiateAs<DamageText>(prefab, {1, 2, 0}, Quaternion::identity());
+  ASSERT_NE(text, nullptr);
+  rt.Tick();
+  ASSERT_TRUE(text->popUpText);
+  ASSERT_TRUE(text->canvasGroup);
+  EXPECT_FALSE(text->canvasGroup->blocksRaycasts);
+  EXPECT_FALSE(text->popUpText->raycastTarget);
+  EXPECT_NEAR(text->popUpText->transform.Position().y, 1.5f, 1e-4);
+  text->ShowText("x2");
+  EXPECT_EQ(text->popUpText->text(), "x2");
 }

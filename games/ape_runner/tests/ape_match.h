@@ -20,10 +20,7 @@ class ApeMatch : public ::testing::Test, protected MatchHarness {
  protected:
   ApeMatch() : MatchHarness({ApeRunnerGameEntry()}) {}
 
-  void Launch() {
-    Command(std::string("launch|") + kApeRunnerGameId + "|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug(kApeRunnerGameId)); }
   ApeRunnerAutoplay& Autoplay(AutoplayMode mode = AutoplayMode::Play, float stopAfter = -1) {
     AttachApeRunnerAutoplay(rt.scenes.GetActiveScene(), mode);
     auto* autoplay = engine::FindObjectOfType<ApeRunnerAutoplay>();

@@ -20,8 +20,7 @@ class ApeWithoutTutorial : public ::testing::Test, protected MatchHarness {
 };
 
 TEST_F(ApeWithoutTutorial, TheApeRunsAtOnceAndTheMatchStarts) {
-  Command(std::string("launch|") + kApeRunnerGameId + "|debug");
-  ASSERT_TRUE(RunUntilEvent("gameReady", 10));
+  ASSERT_TRUE(LaunchDebug(kApeRunnerGameId));
   // The run starts with the scene, before the host's play mode.
   EXPECT_EQ(Count("start"), 1);
   Command("challenge|c1|10");

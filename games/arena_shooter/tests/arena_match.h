@@ -31,10 +31,7 @@ class ArenaMatch : public ::testing::Test, public MatchHarness {
   }
 
   // "launch" from the launcher, up to the game's "gameReady".
-  void Launch() {
-    Command(std::string("launch|") + kArenaShooterGameId + "|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug(kArenaShooterGameId)); }
   static std::string PowersCommand(float value) {
     return "powers|{\"powers\":[{\"type\":\"power_1\",\"value\":" + std::to_string(value) + "}]}";
   }

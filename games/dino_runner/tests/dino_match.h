@@ -19,10 +19,7 @@ class DinoMatch : public ::testing::Test, public MatchHarness {
   DinoMatch() : MatchHarness({DinoRunnerGameEntry()}) {}
 
   // "launch" from the launcher, up to the game's "gameReady".
-  void Launch() {
-    Command(std::string("launch|") + kDinoRunnerGameId + "|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug(kDinoRunnerGameId)); }
 
   DinoRunnerAutoplay& Autoplay(AutoplayMode mode, float stopAfterSeconds = -1) {
     AttachDinoRunnerAutoplay(rt.scenes.GetActiveScene(), mode);

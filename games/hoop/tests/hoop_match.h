@@ -36,10 +36,7 @@ class HoopMatch : public ::testing::Test, protected MatchHarness {
     return RunUntil([&] { return Timer() && Timer()->currentTime >= clock; }, seconds);
   }
 
-  void Launch() {
-    Command("launch|kelp_hoop|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug("kelp_hoop")); }
   HoopAutoplay& Autoplay(AutoplayMode mode) {
     AttachHoopAutoplay(rt.scenes.GetActiveScene(), mode);
     return *engine::FindObjectOfType<HoopAutoplay>();

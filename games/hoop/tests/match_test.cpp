@@ -402,8 +402,7 @@ TEST_F(HoopMatch, SwipeLengthDecidesWhereTheThrowGoes) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.length);
     MatchHarness match({HoopGameEntry()});
-    match.Command("launch|kelp_hoop|debug");
-    ASSERT_TRUE(match.RunUntilEvent("gameReady", 10));
+    ASSERT_TRUE(match.LaunchDebug("kelp_hoop"));
     match.Command("training");
     auto* game = dynamic_cast<HoopGameController*>(GenericGameController::Instance());
     ASSERT_TRUE(match.RunUntil([&] { return game->gameState == GameState::TUTO; }, 5));

@@ -23,10 +23,7 @@ class MazeMatch : public ::testing::Test, public MatchHarness {
   MazeMatch() : MatchHarness({MazeChaseGameEntry()}) {}
 
   // Launches the game and waits for "gameReady".
-  void Launch() {
-    Command("launch|kelp_maze_chase|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 30));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug("kelp_maze_chase", 30)); }
   // Adds the autoplay to the open scene.
   MazeChaseAutoplay& Autoplay(AutoplayMode mode = AutoplayMode::Play) {
     AttachMazeChaseAutoplay(rt.scenes.GetActiveScene(), mode);

@@ -324,8 +324,7 @@ TEST_F(SlicerMatch, NamesBackgroundResumeAndPauseChangeNothing) {
   auto play = [](bool interrupted) {
     auto harness = std::make_unique<MatchHarness>(std::vector<GameEntry>{SlicerGameEntry()});
     harness->rt.MakeCurrent();
-    harness->Command("launch|kelp_slicer|debug");
-    EXPECT_TRUE(harness->RunUntilEvent("gameReady", 10));
+    EXPECT_TRUE(harness->LaunchDebug("kelp_slicer"));
     harness->Command("challenge|c1|30");
     AttachSlicerAutoplay(harness->rt.scenes.GetActiveScene(), AutoplayMode::Play);
     harness->rt.RunSeconds(20);

@@ -29,10 +29,7 @@ class SlicerMatch : public ::testing::Test, protected MatchHarness {
     return RunUntil([&] { return Game() && Game()->gameState == state; }, seconds);
   }
 
-  void Launch() {
-    Command("launch|kelp_slicer|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug("kelp_slicer")); }
   SlicerAutoplay& Autoplay(AutoplayMode mode = AutoplayMode::Play) {
     AttachSlicerAutoplay(rt.scenes.GetActiveScene(), mode);
     return *engine::FindObjectOfType<SlicerAutoplay>();

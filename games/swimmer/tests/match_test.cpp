@@ -158,8 +158,7 @@ TEST_F(SwimmerMatch, BackgroundEndsAChallengeInEveryPhase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
-    Command("launch|drifty_kelp|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
+    ASSERT_TRUE(LaunchDebug("drifty_kelp"));
     Command("challenge|c1|5");
     ASSERT_TRUE(RunUntil([&] { return Phase() == c.phase; }, 10));
     if (c.tap) {

@@ -27,10 +27,7 @@ class SwimmerMatch : public ::testing::Test, public MatchHarness {
   }
 
   // "launch" from the launcher, up to the game's "gameReady".
-  void Launch() {
-    Command("launch|drifty_kelp|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug("drifty_kelp")); }
 
   SwimmerAutoplay& Autoplay(AutoplayMode mode, int stopAfterPipes = -1) {
     AttachSwimmerAutoplay(rt.scenes.GetActiveScene(), mode);

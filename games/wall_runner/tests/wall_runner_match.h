@@ -26,10 +26,7 @@ class WallRunnerMatch : public ::testing::Test, public MatchHarness {
   }
 
   // "launch" from the launcher, up to the game's "gameReady".
-  void Launch() {
-    Command("launch|kelp_wall_runner|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug("kelp_wall_runner")); }
   WallRunnerAutoplay& Autoplay(AutoplayMode mode, int stopAfterScore = WallRunnerAutoplay::kDefaultStopScore) {
     AttachWallRunnerAutoplay(rt.scenes.GetActiveScene(), mode);
     auto* autoplay = engine::FindObjectOfType<WallRunnerAutoplay>();

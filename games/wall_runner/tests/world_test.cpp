@@ -22,7 +22,6 @@
 #include "games/wall_runner/plov_points_move.h"
 #include "games/wall_runner/plov_projectile_bounce.h"
 #include "games/wall_runner/plov_setting_controller.h"
-#include "games/wall_runner/scene_parts.h"
 #include "games/wall_runner/plov_projectile.h"
 #include "games/wall_runner/plov_red_gem_bonus_controller.h"
 #include "games/wall_runner/plov_trigger.h"
@@ -32,6 +31,7 @@
 #include "games/wall_runner/scene_names.h"
 #include "games/wall_runner/scene_values.h"
 #include "games/wall_runner/tests/wall_runner_match.h"
+#include "toolkit/scene_parts.h"
 
 namespace {
 
@@ -420,9 +420,9 @@ TEST_F(WallRunnerWorld, MoversGoWhereTheirPointsSayInTheRealTimeTheirDurationsSa
   Plov_DifficultyController& time = *Hub().timeController;
   time.StopCoroutine(time.timeScaleRoutine);
   engine::GameObject& root = engine::GameObject::Create("Movers");
-  engine::Transform& obj = wall_parts::Child(root, "Moved").transform;
-  engine::Transform& a = wall_parts::Child(root, "A", {1, 0, 0}).transform;
-  engine::Transform& b = wall_parts::Child(root, "B", {1, -2, 0}).transform;
+  engine::Transform& obj = scene_parts::Child(root, "Moved").transform;
+  engine::Transform& a = scene_parts::Child(root, "A", {1, 0, 0}).transform;
+  engine::Transform& b = scene_parts::Child(root, "B", {1, -2, 0}).transform;
   Plov_TwoPointMove mover;
   mover.moveObj = &obj;
   mover.points = {&a, &b};

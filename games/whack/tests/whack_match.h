@@ -36,10 +36,7 @@ class WhackHarness : public MatchHarness {
   }
 
   // "launch" from the launcher, up to the game's "gameReady".
-  void Launch() {
-    Command(std::string("launch|") + kWhackGameId + "|debug");
-    ASSERT_TRUE(RunUntilEvent("gameReady", 10));
-  }
+  void Launch() { ASSERT_TRUE(LaunchDebug(kWhackGameId)); }
   static std::string PowersCommand(const std::string& value) {
     return "powers|{\"powers\":[{\"type\":\"power_1\",\"value\":" + value + "}]}";
   }
