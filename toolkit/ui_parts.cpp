@@ -34,7 +34,7 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, engine::Vec
                        engine::Vector2 pixels) {
   auto& image = UiChild(parent, std::move(name), anchor, size).AddComponent<engine::Image>();
   image.raycastTarget = false;
-  image.sprite = engine::MakeSprite(image.gameObject.name, pixels.x, pixels.y);
+  image.sprite = engine::MakeSprite(std::string(image.gameObject.name), pixels.x, pixels.y);
   return image;
 }
 

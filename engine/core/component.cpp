@@ -18,7 +18,7 @@ void Component::SetEnabled(bool value) {
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject.ActiveInHierarchy(); }
 
-const std::string& Component::Name() const { return gameObject.name; }
+const RecycledString& Component::Name() const { return gameObject.name; }
 const std::string& Component::Tag() const { return gameObject.tag; }
 bool Component::CompareTag(std::string_view tag) const { return gameObject.tag == tag; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/routine.h"
 #include "engine/core/type_id.h"
 
@@ -36,7 +37,7 @@ class Component : public Object {
   // The id of the class it was created as (see ComponentAs).
   TypeId ConcreteTypeId() const { return typeId_; }
 
-  const std::string& Name() const;
+  const RecycledString& Name() const;
   const std::string& Tag() const;
   bool CompareTag(std::string_view tag) const;
 

@@ -18,7 +18,7 @@ Transform* NewTransform(GameObject* owner) {
 }
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), transform(*NewTransform(this)), scene_(&scene) {
+GameObject::GameObject(Scene& scene, std::string_view n) : name(n), transform(*NewTransform(this)), scene_(&scene) {
   transform.typeId_ = TypeIdOf<Transform>();
   components_.reserve(4);
   components_.emplace_back(&transform);
@@ -30,10 +30,10 @@ GameObject::~GameObject() {
   for (size_t i = 1; i < components_.size(); ++i) components_[i].reset();
 }
 
-GameObject& GameObject::Create(std::string name) { return Create(Rt().scenes.GetActiveScene(), std::move(name)); }
+GameObject& GameObject::Create(std::string_view name) { return Create(Rt().scenes.GetActiveScene(), name); }
 
-GameObject& GameObject::Create(Scene& scene, std::string name) {
-  auto* obj = new GameObject(scene, std::move(name));
+GameObject& GameObject::Create(Scene& scene, std::string_view name) {
+  auto* obj = new GameObject(scene, name);
   scene.objects_.emplace_back(obj);
   return *obj;
 }

@@ -22,7 +22,7 @@ class GameObject final : public Object {
  public:
   using ComponentList = RecycledVector<std::unique_ptr<Component>>;
 
-  std::string name;
+  RecycledString name;
   std::string tag = "Untagged";
   int layer = 0;
   Transform& transform;
@@ -30,9 +30,9 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   // A new empty object in the active scene.
-  static GameObject& Create(std::string name = "New Game Object");
+  static GameObject& Create(std::string_view name = "New Game Object");
   // In a given scene.
-  static GameObject& Create(Scene& scene, std::string name);
+  static GameObject& Create(Scene& scene, std::string_view name);
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -111,7 +111,7 @@ class GameObject final : public Object {
   friend class Runtime;
   friend class Scene;
   friend class Transform;
-  GameObject(Scene& scene, std::string name);
+  GameObject(Scene& scene, std::string_view name);
   void Attach(std::unique_ptr<Component> c);
   void UpdateActiveInHierarchy(bool parentActive);
   // The transform comes first in every object: a lookup for anything it is not starts after it.

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,5 +49,24 @@ struct RecyclingAllocator {
 template <class T>
 using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 using RecycledString = std::basic_string<char, std::char_traits<char>, RecyclingAllocator<char>>;
+
+// Text built from a recycled string (a log line, a derived name) is ordinary text: these win over the standard
+// templates, which would keep the result in recycled memory and make it unfit for std::string parameters.
+inline std::string operator+(const RecycledString& a, std::string_view b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  return out.append(a).append(b);
+}
+inline std::string operator+(std::string_view a, const RecycledString& b) {
+  std::string out;
+  out.reserve(a.size() + b.size());
+  return out.append(a).append(b);
+}
+inline std::string operator+(const RecycledString& a, const char* b) { return a + std::string_view(b); }
+inline std::string operator+(const char* a, const RecycledString& b) { return std::string_view(a) + b; }
+inline std::string operator+(const RecycledString& a, const std::string& b) { return a + std::string_view(b); }
+inline std::string operator+(const std::string& a, const RecycledString& b) { return std::string_view(a) + b; }
+inline std::string operator+(const RecycledString& a, const RecycledString& b) { return a + std::string_view(b); }
+inline bool operator==(const RecycledString& a, const std::string& b) { return std::string_view(a) == b; }
 
 }  // namespace engine

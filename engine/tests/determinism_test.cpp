@@ -14,7 +14,7 @@ class Chaos : public Behaviour {
     if (Rt().random.Range(0, 4) == 0) {
       auto& o = GameObject::Create("spawn" + std::to_string(Rt().time.FrameCount()));
       Destroy(o, Rt().random.Range(0.0f, 0.5f));
-      out->push_back(o.name);
+      out->emplace_back(o.name);
     }
   }
   Routine Ticker() {

@@ -56,7 +56,7 @@ ApeRunnerAutoplay::ChunkView& ApeRunnerAutoplay::ViewOf(engine::GameObject& chun
   ChunkView& view = views_.emplace_back();
   view.chunk = &chunk;
   for (engine::MeshRenderer* r : chunk.GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    const std::string& name = r->gameObject.name;
+    const std::string_view name = r->gameObject.name;
     Kind kind = Kind::Other;
     if (name == n::kGround) kind = Kind::Ground;
     else if (name == n::kBarrel || name == n::kSpikes || name == n::kLowWall) kind = Kind::Jump;

@@ -35,13 +35,13 @@ void QEX_KilledEnemiesTracker::UnRegister(QEX_Character& enemy) {
 }
 
 const UniqueEnemyData* QEX_KilledEnemiesTracker::GetEnemie(const QEX_Character& enemy) const {
-  auto it = uniqueEnemyPair.find(enemy.gameObject.name);
+  auto it = uniqueEnemyPair.find(std::string(enemy.gameObject.name));
   return it == uniqueEnemyPair.end() ? nullptr : it->second;
 }
 
 void QEX_KilledEnemiesTracker::Enemy_OnDie(QEX_Character* enemy) {
   if (!enemy) return;
-  const std::string& kind = enemy->gameObject.name;
+  const std::string kind(enemy->gameObject.name);
   auto count = killedEnemiesDict.find(kind);
   const UniqueEnemyData* data = GetEnemie(*enemy);
   if (count == killedEnemiesDict.end() || !data) {

@@ -87,7 +87,7 @@ int32_t JumperAutoplay::LabelValue(const engine::Ref<engine::Text>& label, int32
 
 // What an object of the level is, by the name it is drawn under, with its size; false for what a falling player
 // passes by (breaking platforms, pickups).
-bool JumperAutoplay::Classify(const std::string& name, Seen& s) {
+bool JumperAutoplay::Classify(std::string_view name, Seen& s) {
   const std::string_view n = name;
   s.halfWidth = v::kPlatformWidth / 2;
   s.halfHeight = v::kPlatformThickness / 2;

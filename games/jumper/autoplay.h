@@ -37,7 +37,7 @@ class JumperAutoplay : public engine::MonoBehaviour {
     engine::Vector3 at;
     float halfWidth, halfHeight;
   };
-  static bool Classify(const std::string& name, Seen& s);
+  static bool Classify(std::string_view name, Seen& s);
   bool Resolve();
   int32_t LabelValue(const engine::Ref<engine::Text>& label, int32_t otherwise) const;
   // What of the level shows on screen this frame.

@@ -46,7 +46,7 @@ bool WallRunnerAutoplay::Resolve() {
       for (engine::Transform* chunk : t->transform.Children()) {
         const size_t from = watched_.size();
         for (auto* obj : chunk->gameObject.GetComponentsInChildren<engine::Transform>(true)) {
-          const std::string& name = obj->gameObject.name;
+          const std::string_view name = obj->gameObject.name;
           if (name == n::kSpike || name == n::kThrower || name == n::kRock || name == n::kDropper)
             watched_.push_back({&obj->gameObject, Kind::Deadly});
           else if (name == n::kShield)

@@ -30,7 +30,7 @@ bool WhackAutoplay::Resolve() {
   for (engine::Transform* hole : holes->transform.Children()) {
     const float rimTop = hole->Position().y + v::kRimTopY;
     for (engine::Transform* child : hole->Children()) {
-      const std::string& name = child->gameObject.name;
+      const std::string_view name = child->gameObject.name;
       const bool bad = name.starts_with(names::kBadPrefix);
       const bool good = !bad && name.starts_with(names::kGoodPrefix);
       if ((!good && !bad) || watchedCount_ >= static_cast<int>(watched_.size())) continue;

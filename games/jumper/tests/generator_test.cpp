@@ -27,7 +27,7 @@ bool IsEnemy(const std::string& name) {
 // The names of the objects generated since `from` in lObjects.
 std::vector<std::string> NamesFrom(const JumpSpawnController& s, size_t from) {
   std::vector<std::string> out;
-  for (size_t i = from; i < s.lObjects.size(); ++i) out.push_back(s.lObjects[i] ? s.lObjects[i]->name : "");
+  for (size_t i = from; i < s.lObjects.size(); ++i) out.emplace_back(s.lObjects[i] ? std::string_view(s.lObjects[i]->name) : "");
   return out;
 }
 

@@ -125,7 +125,7 @@ TEST_F(JumperMatch, ShotsTakeEnemiesAndTheEndCarriesThePowerFlag) {
     enemies.clear();
     shots.clear();
     for (engine::Transform* child : Spawner().HolderObjects->Children()) {
-      const std::string& n = child->gameObject.name;
+      const std::string_view n = child->gameObject.name;
       if (n == names::kEnemyShip || n == names::kEnemySpike || n == names::kEnemyHole) enemies.emplace_back(&child->gameObject);
     }
     for (JumpShootParent* shot : engine::FindObjectsOfType<JumpShootParent>()) shots.emplace_back(&shot->gameObject);

@@ -15,7 +15,7 @@ namespace {
 namespace v = jumper_scene;
 namespace names = jumper_names;
 
-bool Bounces(const std::string& name) {
+bool Bounces(std::string_view name) {
   return name == names::kPlatform || name == names::kPlatformFade || name == names::kBonusPlatform ||
          name == names::kEnemyShip || name == names::kStartPlatform;
 }

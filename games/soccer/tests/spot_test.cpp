@@ -167,7 +167,7 @@ TEST_F(SoccerSpots, TheTargetShowsAwayFromTheKeeper) {
       for (const auto& t : game->Targets)
         if (t->ActiveSelf()) {
           ++active;
-          shown.insert(t->name);
+          shown.emplace(t->name);
         }
       EXPECT_EQ(active, 1);
     }

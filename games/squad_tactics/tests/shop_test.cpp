@@ -32,7 +32,7 @@ class Shop : public SquadScene {
   // The slots in use, by number, in the order they were taken.
   std::vector<int> UsedSlots() {
     std::vector<int> slots;
-    for (auto& slot : Screen().used) slots.push_back(std::stoi(slot->Name().substr(std::string(n::kChosenPrefix).size())));
+    for (auto& slot : Screen().used) slots.push_back(std::stoi(std::string(slot->Name()).substr(std::string(n::kChosenPrefix).size())));
     return slots;
   }
   // The budget left and the prices of what was chosen always make the whole budget.
