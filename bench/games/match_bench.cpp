@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "bench/common/alloc_counter.h"
+#include "engine/testing/allocation_counter.h"
 #include "bridge/game_catalog.h"
 #include "engine/core/runtime.h"
 
