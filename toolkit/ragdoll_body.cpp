@@ -18,7 +18,10 @@ void RagdollBody::Awake() {
 
 void RagdollBody::Start() {
   ragdollParts.clear();
-  for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true)) {
+  engine::RecycledVector<engine::Collider*> colliders;
+  gameObject.GetComponentsInChildren<engine::Collider>(colliders, true);
+  ragdollParts.reserve(colliders.size());
+  for (engine::Collider* c : colliders) {
     if (&c->gameObject == &gameObject || !Core::Extensions::Includes(ragdollMask, c->gameObject.layer)) continue;
     c->SetIsTrigger(true);
     engine::Rigidbody* body = c->AttachedRigidbody();

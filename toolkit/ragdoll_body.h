@@ -3,6 +3,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/layers/layer_mask.h"
 #include "engine/math/quaternion.h"
@@ -26,7 +27,8 @@ class RagdollBody : public engine::MonoBehaviour {
   engine::Ref<engine::Collider> myCollider;
   engine::LayerMask ragdollMask;
   engine::Ref<engine::Transform> initialParent;
-  std::vector<RagdollPart> ragdollParts;
+  // Characters come in with pooled pieces of level mid-run: their lists are recycled with them.
+  engine::RecycledVector<RagdollPart> ragdollParts;
 
   void Awake() override;
   // Collects the parts: colliders in the children on a ragdoll layer (not the body's own).

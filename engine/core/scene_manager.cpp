@@ -127,6 +127,10 @@ void SceneManager::Apply(Pending& p) {
     rt.ReportFailure("scene build", std::current_exception());
   }
   rt.EndBatch();
+  // Scenes spawn and destroy objects all through play: room from the start for a busy moment (as many again as
+  // they were built with, and a few hundred at least), so that the object list does not grow in mid-match.
+  constexpr size_t kBusyScene = 512;
+  scene.objects_.reserve(std::max(scene.objects_.size() * 2, kBusyScene));
   if (p.mode == LoadSceneMode::Additive) active_ = previous;
   sceneLoaded.Invoke(scene, p.mode);
 }

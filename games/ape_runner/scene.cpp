@@ -30,6 +30,7 @@
 #include "games/ape_runner/ape_enemy_score_ui.h"
 #include "games/ape_runner/ape_game_controller.h"
 #include "games/ape_runner/ape_game_over_controller.h"
+#include "games/ape_runner/ape_horizontal_liana_trigger.h"
 #include "games/ape_runner/ape_input_controller.h"
 #include "games/ape_runner/ape_level_chunk.h"
 #include "games/ape_runner/ape_level_generator.h"
@@ -428,7 +429,8 @@ void BuildApeRunnerScene(Scene& scene) {
   auto& tracker = GameObject::Create(scene, "DistanceTracker").AddComponent<ApeTravelledDistanceTracker>();
   tracker.player = &ape.transform;
 
-  // The level.
+  // The level. The lianas' shared count is made with the scene, not by the first liana to start mid-run.
+  ApeHorizontalLianaTrigger::swingingCount() = 0;
   GameObject& chunks = GameObject::Create(scene, n::kChunks);
   GameObject& first = Child(chunks, "FirstChunk");
   ape_chunks::BuildFirstChunk(first, shared);

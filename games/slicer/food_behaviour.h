@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/render/renderer.h"
 #include "games/slicer/fruit_type.h"
@@ -20,7 +20,8 @@ class FoodBehaviour : public engine::MonoBehaviour {
   bool isPlayer = true;
   engine::Prefab ExplosionParts;
   engine::Ref<engine::GameObject> BurningPartsHolder;
-  std::vector<engine::Ref<engine::Renderer>> mBombRenderers;
+  // Recycled with the bomb, which is thrown while the match plays.
+  engine::RecycledVector<engine::Ref<engine::Renderer>> mBombRenderers;
 
   // The blade cut it.
   void Sliced();

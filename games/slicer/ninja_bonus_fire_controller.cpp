@@ -3,7 +3,8 @@
 #include "games/slicer/ninja_spawn_controller.h"
 
 void NinjaBonusFireController::LaunchFire() {
-  if (auto* spawner = NinjaSpawnController::Instance()) spawner->StartCoroutine(spawner->SpawnFireRound(foodsToSpawn));
+  if (auto* spawner = NinjaSpawnController::Instance())
+    spawner->StartCoroutine(spawner->SpawnFireRound({foodsToSpawn.begin(), foodsToSpawn.end()}));
 }
 
 void NinjaBonusFireController::Update() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "engine/format/format.h"
+#include "engine/format/inline_text.h"
 
 void NinjaBonusFreezeController::Start() {
   engine::Time& clock = engine::Rt().time;
@@ -30,8 +30,7 @@ void NinjaBonusFreezeController::FadeBonus() {
 
 engine::Routine NinjaBonusFreezeController::CountBonusTimer() {
   while (currentTime < maxTime) {
-    engine::FormatInto(logLine_, "CountBonusTimer - CurrentTime => {0}", currentTime);
-    engine::Debug::Log(logLine_);
+    engine::Debug::Log(engine::InlineText<>() << "CountBonusTimer - CurrentTime => " << currentTime);
     co_await engine::WaitForSecondsRealtime(1);
     currentTime += 1;
   }

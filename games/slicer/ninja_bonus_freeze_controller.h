@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "engine/core/routine.h"
 #include "toolkit/mono_singleton.h"
@@ -27,6 +26,5 @@ class NinjaBonusFreezeController : public MonoSingleton<NinjaBonusFreezeControll
 
  private:
   engine::Routine CountBonusTimer();
-  std::string logLine_;
   bool slowed_ = false;
 };

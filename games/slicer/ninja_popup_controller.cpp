@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/game_object.h"
+#include "engine/format/inline_text.h"
 #include "games/slicer/ninja_ref_popup.h"
 
 void NinjaPopupController::CheckHidePreviousPopup() {
@@ -47,12 +48,10 @@ void NinjaPopupController::ShowPopup(PopupStyle type, int32_t value) {
       return;
   }
   isPlaying = popup;
-  logLine_ = text;
-  if (popup) {
-    logLine_ += popup->gameObject.name;
-    logLine_ += " (NinjaRefPopup)";
-  } else {
-    logLine_ += "null";
-  }
-  engine::Debug::Log(logLine_);
+  engine::InlineText<> line(text);
+  if (popup)
+    line << popup->gameObject.name << " (NinjaRefPopup)";
+  else
+    line << "null";
+  engine::Debug::Log(line);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "engine/core/ref.h"
 #include "games/slicer/popup_style.h"
@@ -18,7 +17,4 @@ class NinjaPopupController : public MonoSingleton<NinjaPopupController> {
   void ShowPopup(PopupStyle type, int32_t value);
   // Cancels the popup on screen, if any.
   void CheckHidePreviousPopup();
-
- private:
-  std::string logLine_;
 };

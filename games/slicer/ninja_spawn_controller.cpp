@@ -266,7 +266,7 @@ engine::GameObject* NinjaSpawnController::SpawnAndThrow(const engine::Prefab& pr
   return &thrown;
 }
 
-engine::Routine NinjaSpawnController::SpawnFireRound(std::vector<engine::Prefab> foods) {
+engine::Routine NinjaSpawnController::SpawnFireRound(engine::RecycledVector<engine::Prefab> foods) {
   co_await engine::WaitForSecondsRealtime(0.5f);
   if (foods.size() < 3) co_return;
   for (int salvo = 0; salvo < 2; ++salvo) {

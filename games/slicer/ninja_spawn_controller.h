@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
@@ -89,7 +90,8 @@ class NinjaSpawnController : public MonoSingleton<NinjaSpawnController> {
   // Creates and throws one object; null when nothing was thrown.
   engine::GameObject* SpawnAndThrow(const engine::Prefab& prefab, engine::Transform& point, bool isPlayer);
   engine::Transform* GetrandomSpawnPoint() const;
-  engine::Routine SpawnFireRound(std::vector<engine::Prefab> foods);
+  // The salvo's foods travel with the routine in recycled memory: fire rounds start while the match plays.
+  engine::Routine SpawnFireRound(engine::RecycledVector<engine::Prefab> foods);
 
   // What one slice does.
   void SpawnSliced(FruitType type, engine::GameObject& food, int32_t value);

@@ -1,5 +1,6 @@
 #include "games/slicer/scene.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,9 +76,9 @@ using scene_parts::Panel;
 using scene_parts::Picture;
 using scene_parts::UiChild;
 
-engine::MeshRenderer& Look(GameObject& go, std::string material) {
+engine::MeshRenderer& Look(GameObject& go, std::string_view material) {
   auto& renderer = go.AddComponent<engine::MeshRenderer>();
-  renderer.SetSharedMaterial(engine::MakeMaterial(std::move(material)));
+  renderer.SetSharedMaterial(engine::MakeMaterial(material));
   return renderer;
 }
 
@@ -107,17 +108,18 @@ Prefab ThrownPrefab(std::string name, FruitType type, int32_t score, Prefab expl
   });
 }
 
-// The two halves of a cut object, each on its own body.
+// The two halves of a cut object, each on its own body. Their names are composed once, not per cut.
 Prefab HalvesPrefab(std::string name) {
-  return engine::MakePrefab(name + "Sliced", [name](GameObject& root) {
+  return engine::MakePrefab(name + "Sliced", [halves = std::array{name + "Half1", name + "Half2"},
+                                              look = name + "Half"](GameObject& root) {
     auto& parts = root.AddComponent<NinjaRefFruitSliced>();
     root.AddComponent<NinjaDestroyFoodSliced>().time = v::kHalvesLifetime;
     engine::Ref<engine::Rigidbody>* slots[] = {&parts.rb1, &parts.rb2};
     for (int i = 0; i < 2; ++i) {
-      GameObject& half = Child(root, name + (i == 0 ? "Half1" : "Half2"), {(i == 0 ? -1 : 1) * v::kHalfOffset, 0, 0});
+      GameObject& half = Child(root, halves[static_cast<size_t>(i)], {(i == 0 ? -1 : 1) * v::kHalfOffset, 0, 0});
       auto& body = half.AddComponent<engine::Rigidbody>();
       body.SetMass(v::kHalfMass);
-      Look(half, name + "Half");
+      Look(half, look);
       *slots[i] = &body;
     }
   });
