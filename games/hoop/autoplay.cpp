@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "games/hoop/scene_names.h"
 #include "games/hoop/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ float SwipeLengthFor(float speed) {
                               v::kMaxSwipe);
 }
 
-bool Shows(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
-
 }  // namespace
 
 void AttachHoopAutoplay(engine::Scene& scene, AutoplayMode mode) {
@@ -62,10 +61,7 @@ bool HoopAutoplay::Resolve() {
     if (engine::GameObject* h = engine::GameObject::Find(names::kHoop)) hoop_ = &h->transform;
   if (!panelEnd_)
     if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
-      auto child = [&](const char* name) -> engine::GameObject* {
-        engine::Transform* t = canvas->transform.FindDeep(name);
-        return t ? &t->gameObject : nullptr;
-      };
+      auto child = [&](const char* name) { return FindObjectUnder(*canvas, name); };
       panelInGame_ = child(names::kPanelInGame);
       panelTuto_ = child(names::kPanelTuto);
       panelDecount_ = child(names::kPanelDecountTimer);

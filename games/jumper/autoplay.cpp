@@ -10,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "games/jumper/scene_names.h"
 #include "games/jumper/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 
@@ -65,10 +66,7 @@ bool JumperAutoplay::Resolve() {
   if (!camera_) camera_ = engine::Camera::main();
   if (!panelEnd_)
     if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
-      auto child = [&](const char* name) -> engine::GameObject* {
-        engine::Transform* t = canvas->transform.FindDeep(name);
-        return t ? &t->gameObject : nullptr;
-      };
+      auto child = [&](const char* name) { return FindObjectUnder(*canvas, name); };
       parentGame_ = child(names::kParentGame);
       panelTuto_ = child(names::kPanelTuto);
       panelPower_ = child(names::kPanelPower);
@@ -77,10 +75,6 @@ bool JumperAutoplay::Resolve() {
       panelEnd_ = child(names::kPanelEnd);
     }
   return player_ && holder_ && panelEnd_ && camera_;
-}
-
-bool JumperAutoplay::Shows(const engine::Ref<engine::GameObject>& panel) const {
-  return panel && panel->ActiveInHierarchy();
 }
 
 int32_t JumperAutoplay::LabelValue(const engine::Ref<engine::Text>& label, int32_t otherwise) const {

@@ -39,7 +39,6 @@ class JumperAutoplay : public engine::MonoBehaviour {
   };
   static bool Classify(const std::string& name, Seen& s);
   bool Resolve();
-  bool Shows(const engine::Ref<engine::GameObject>& panel) const;
   int32_t LabelValue(const engine::Ref<engine::Text>& label, int32_t otherwise) const;
   // What of the level shows on screen this frame.
   void LookAtLevel();

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "games/slicer/scene_names.h"
 #include "games/slicer/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ constexpr float kHitMargin = 25;
 constexpr float kBombMargin = 30;
 // A stroke may pass beside its target's centre by this much, to keep clear of a bomb close by.
 constexpr float kStrokeOffset = 40;
-
-bool Shows(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
 
 }  // namespace
 
@@ -53,10 +52,7 @@ bool SlicerAutoplay::Resolve() {
     if (engine::GameObject* holder = engine::GameObject::Find(names::kThrown)) thrown_ = &holder->transform;
   if (!panelEnd_)
     if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
-      auto child = [&](const char* name) -> engine::GameObject* {
-        engine::Transform* t = canvas->transform.FindDeep(name);
-        return t ? &t->gameObject : nullptr;
-      };
+      auto child = [&](const char* name) { return FindObjectUnder(*canvas, name); };
       panelTuto_ = child(names::kPanelTuto);
       panelInGame_ = child(names::kPanelInGame);
       panelDecount_ = child(names::kPanelDecountTimer);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "games/soccer/scene_names.h"
 #include "games/soccer/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ constexpr float kMargin = 0.06f;
 constexpr float kAimReach = 1.2f;
 constexpr int kAimPoints = 17;
 constexpr float kAimHeight = 0.45f;
-
-bool Shows(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveInHierarchy(); }
 
 // Where a kick turned `turn` degrees heads, in the rig's frame: along the waiting ball's pitched up axis, turned
 // about its own forward axis.
@@ -81,10 +80,7 @@ bool SoccerAutoplay::Resolve() {
       if (engine::Transform* t = goal->transform.FindDeep(targetNames[i])) targets_[i] = &t->gameObject;
   }
   if (engine::GameObject* canvas = engine::GameObject::Find(names::kCanvas)) {
-    auto child = [&](const char* name) -> engine::GameObject* {
-      engine::Transform* t = canvas->transform.FindDeep(name);
-      return t ? &t->gameObject : nullptr;
-    };
+    auto child = [&](const char* name) { return FindObjectUnder(*canvas, name); };
     tuto_ = child(names::kTutoPanel);
     decount_ = child(names::kDecountPanel);
     scorePanel_ = child(names::kScorePanel);

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "games/swimmer/scene_names.h"
 #include "games/swimmer/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 // A stroke lifts the swimmer by v² / 2g.
@@ -26,10 +27,7 @@ bool SwimmerAutoplay::Resolve() {
   if (!canvas_)
     if (engine::GameObject* c = engine::GameObject::Find(swimmer_names::kCanvas)) {
       canvas_ = &c->transform;
-      auto child = [&](const char* name) -> engine::GameObject* {
-        engine::Transform* t = c->transform.FindDeep(name);
-        return t ? &t->gameObject : nullptr;
-      };
+      auto child = [&](const char* name) { return FindObjectUnder(*c, name); };
       panelStart_ = child(swimmer_names::kPanelStart);
       panelGameOver_ = child(swimmer_names::kPanelGameOver);
       panelPower_ = child(swimmer_names::kPanelPower);

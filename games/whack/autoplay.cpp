@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "games/whack/scene_names.h"
 #include "games/whack/scene_values.h"
+#include "toolkit/on_screen.h"
 
 namespace {
 namespace v = whack_scene;
@@ -18,10 +19,6 @@ constexpr float kChoiceOpensAfter = 1;
 // A character counts as shown once this much of it stands above its lip.
 constexpr float kShownHeight = 0.3f;
 
-engine::GameObject* FindDeep(engine::GameObject& root, const std::string& name) {
-  engine::Transform* t = root.transform.FindDeep(name);
-  return t ? &t->gameObject : nullptr;
-}
 }  // namespace
 
 bool WhackAutoplay::Resolve() {
@@ -43,11 +40,11 @@ bool WhackAutoplay::Resolve() {
       w.good = good;
     }
   }
-  if (engine::GameObject* tuto = FindDeep(*canvas, names::kTutoImage))
+  if (engine::GameObject* tuto = FindObjectUnder(*canvas, names::kTutoImage))
     tutoImage_ = tuto->GetComponent<engine::CanvasGroup>();
-  if (engine::GameObject* choose = FindDeep(*canvas, names::kChooseImage))
+  if (engine::GameObject* choose = FindObjectUnder(*canvas, names::kChooseImage))
     chooseImage_ = choose->GetComponent<engine::Image>();
-  powerIcon_ = FindDeep(*canvas, names::kPowerIcon);
+  powerIcon_ = FindObjectUnder(*canvas, names::kPowerIcon);
   return watchedCount_ > 0;
 }
 
