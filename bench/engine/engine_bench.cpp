@@ -2,7 +2,7 @@
 // and the heap allocations per frame once the frame is in steady state.
 #include <benchmark/benchmark.h>
 
-#include "bench/common/alloc_counter.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/core/runtime.h"
 
 using namespace engine;

@@ -5,21 +5,21 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "bench/common/alloc_counter.h"
+#include "engine/testing/allocation_counter.h"
 #include "bridge/game_catalog.h"
 #include "engine/core/runtime.h"
 
 namespace {
 
-double ThreadCpuSeconds() {
+double Seconds(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 struct MatchStats {
-  std::vector<double> frameSeconds;  // every frame
-  double cpuSeconds = 0;
+  std::vector<double> frameSeconds;  // every frame, on the monotonic clock
+  double cpuSeconds = 0;             // the thread's, over the whole match
   double simulatedSeconds = 0;
   uint64_t steadyFrames = 0;
   uint64_t steadyAllocations = 0;
@@ -50,6 +50,9 @@ MatchStats PlayOnce(const MatchScript& script) {
     return rt.scenes.GetActiveScene().Name() == script.game.sceneName;
   };
   rt.PostHostMessage("launch|" + script.game.id + "|debug");
+  // The thread's CPU clock is a system call that costs as much as a light frame: it is read around the match,
+  // and frames are timed on the monotonic clock, which is read without one.
+  const double cpuBefore = Seconds(CLOCK_THREAD_CPUTIME_ID);
   for (int frame = 0; frame < maxFrames; ++frame) {
     if (!commanded && ready()) {
       commanded = true;
@@ -67,12 +70,11 @@ MatchStats PlayOnce(const MatchScript& script) {
     }
     const bool steady = startedAt >= 0 && stats.simulatedSeconds - startedAt >= script.warmupSeconds;
     const uint64_t allocsBefore = AllocationCount();
-    const double before = ThreadCpuSeconds();
+    const double before = Seconds(CLOCK_MONOTONIC);
     rt.Tick();
-    const double cost = ThreadCpuSeconds() - before;
+    const double cost = Seconds(CLOCK_MONOTONIC) - before;
     const uint64_t allocs = AllocationCount() - allocsBefore;
     stats.frameSeconds.push_back(cost);
-    stats.cpuSeconds += cost;
     stats.simulatedSeconds += rt.Step();
     if (steady) {
       ++stats.steadyFrames;
@@ -80,6 +82,7 @@ MatchStats PlayOnce(const MatchScript& script) {
       stats.steadyAllocatingFrames += allocs > 0 ? 1 : 0;
     }
   }
+  stats.cpuSeconds = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
   return stats;
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/common/alloc_counter.h"
+#include "engine/testing/allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"

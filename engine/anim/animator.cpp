@@ -57,7 +57,7 @@ void Animator::ResetParameters() {
   params_.reserve(kUsualParameters + (controller_ ? controller_->Parameters().size() : 0));
   if (controller_)
     for (auto& p : controller_->Parameters())
-      params_.push_back({p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool, 0});
+      params_.push_back({RecycledString(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool, 0});
 }
 
 Animator::Param* Animator::Find(std::string_view name) {
@@ -74,7 +74,7 @@ const Animator::Param* Animator::Find(std::string_view name) const {
 
 Animator::Param& Animator::FindOrAdd(std::string_view name, AnimatorParameterType type) {
   if (Param* p = Find(name)) return *p;
-  params_.push_back({std::string(name), type});
+  params_.push_back({RecycledString(name), type});
   return params_.back();
 }
 

@@ -66,7 +66,7 @@ class Animator : public Behaviour {
 
  private:
   struct Param {
-    std::string name;
+    RecycledString name;  // copied as animators spawn and re-enable
     AnimatorParameterType type;
     float f = 0;
     int i = 0;

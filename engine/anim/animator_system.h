@@ -10,7 +10,8 @@ class Animator;
 // Moves every enabled animator once a frame, after routines.
 class AnimatorSystem : public RuntimeSystem {
  public:
-  explicit AnimatorSystem(Runtime& rt) : rt_(rt) {}
+  // Room for a busy scene: animators arrive with spawned objects while a match plays.
+  explicit AnimatorSystem(Runtime& rt) : rt_(rt) { animators_.reserve(256); }
   void AfterRoutines() override;
   void Add(Animator& a);
   void Remove(Animator& a);

@@ -10,7 +10,8 @@ class AudioSource;
 // Moves the time of every enabled audio source at the start of each frame.
 class AudioSystem : public RuntimeSystem {
  public:
-  explicit AudioSystem(Runtime& rt) : rt_(rt) {}
+  // Room for a busy scene: sound objects spawn while a match plays.
+  explicit AudioSystem(Runtime& rt) : rt_(rt) { sources_.reserve(128); }
   void BeginFrame() override;
   void Add(AudioSource& s);
   void Remove(AudioSource& s);

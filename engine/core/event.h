@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
+
 namespace engine {
 
 void ReportHandlerFailure(const char* where, std::exception_ptr error);
@@ -27,7 +29,7 @@ class Event {
     return nextId_++;
   }
   void Remove(Id id) {
-    for (auto* list : {&entries_, &added_})
+    for (RecycledVector<Entry>* list : {&entries_, &added_})
       for (auto& e : *list)
         if (e.id == id) e.alive = false;
     Compact();
@@ -35,7 +37,7 @@ class Event {
   template <auto Method, class T>
   void Remove(T* obj) {
     // Like a delegate's removal: the last matching subscription goes.
-    for (auto* list : {&added_, &entries_})
+    for (RecycledVector<Entry>* list : {&added_, &entries_})
       for (size_t i = list->size(); i-- > 0;) {
         auto& e = (*list)[i];
         if (e.alive && e.obj == obj && e.key == reinterpret_cast<const void*>(&Thunk<Method, T>)) {
@@ -99,8 +101,9 @@ class Event {
     added_.clear();
   }
 
-  std::vector<Entry> entries_;
-  std::vector<Entry> added_;
+  // Events live on objects that spawn while a match plays: their lists' memory is recycled with them.
+  RecycledVector<Entry> entries_;
+  RecycledVector<Entry> added_;
   Id nextId_ = 1;
   int depth_ = 0;
 };

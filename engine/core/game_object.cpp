@@ -24,7 +24,11 @@ GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), transf
   components_.emplace_back(&transform);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // In list order, as before, but the transform goes last: a component may still reach it as it goes (a collider
+  // leaving its world takes its transform off the watch).
+  for (size_t i = 1; i < components_.size(); ++i) components_[i].reset();
+}
 
 GameObject& GameObject::Create(std::string name) { return Create(Rt().scenes.GetActiveScene(), std::move(name)); }
 

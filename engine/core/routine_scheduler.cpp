@@ -44,7 +44,8 @@ void detail::SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double 
   if (kind == WaitKind::Real) task->until = rt.time.RealtimeSinceStartup() + seconds;
 }
 
-RoutineScheduler::RoutineScheduler() = default;
+// Room for a busy scene: routines start and end all through a match.
+RoutineScheduler::RoutineScheduler() { tasks_.reserve(256); }
 
 RoutineScheduler::~RoutineScheduler() {
   // Frames hold references into their owners: drop them while those still exist.

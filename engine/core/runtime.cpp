@@ -40,6 +40,8 @@ Runtime::Runtime(RuntimeConfig config)
   // Destroys queued in one frame, at most what a busy frame asks for.
   doomed_.reserve(64);
   doomedScratch_.reserve(64);
+  // Every live component with callbacks: room for a busy scene, which spawns while it plays.
+  registry_.reserve(2048);
   screen.width = config.screenWidth;
   screen.height = config.screenHeight;
 }
@@ -378,8 +380,7 @@ void Runtime::DestroyObjectNow(GameObject& obj) {
       o.MarkDead();
     }
   };
-  if (Transform* parent = obj.transform.Parent(); parent && parent->IsAlive()) std::erase(parent->children_, &obj.transform);
-  obj.transform.parent_ = nullptr;
+  obj.transform.Unlink();
   Walk::Run(*this, obj);
   anyObjectDied_ = true;
 }

@@ -9,7 +9,7 @@ namespace engine {
 Scene::Scene(std::string name, int buildIndex, int handle)
     : name_(std::move(name)), buildIndex_(buildIndex), handle_(handle) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() { closing_ = true; }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;

@@ -31,6 +31,8 @@ class Scene {
   int BuildIndex() const { return buildIndex_; }
   int Handle() const { return handle_; }
   bool IsLoaded() const { return loaded_; }
+  // While the scene is destroyed, objects go in list order: a component going may outlive its parents.
+  bool Closing() const { return closing_; }
   // Objects in creation order (roots and children alike).
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
   std::vector<GameObject*> GetRootGameObjects() const;
@@ -56,6 +58,7 @@ class Scene {
   int buildIndex_;
   int handle_;
   bool loaded_ = true;
+  bool closing_ = false;
   // Systems outlive the objects, whose components may still talk to them while they are destroyed.
   TypeKeyedList<SceneSystem, std::unique_ptr<SceneSystem>> systems_;
   std::vector<std::unique_ptr<GameObject>> objects_;

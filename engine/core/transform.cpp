@@ -13,6 +13,12 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
   return parent_ ? parent_->TransformPoint(r) : r;
 }
 
+void Transform::TransformPoints(Vector3* points, int n) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    for (int i = 0; i < n; ++i)
+      points[i] = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, points[i]);
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 r = parent_ ? parent_->InverseTransformPoint(p) : p;
   Vector3 q = Quaternion::Inverse(localRotation_) * (r - localPosition_);
@@ -27,12 +33,12 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 
 Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).normalized();
+  Write(localRotation_, (parent_ ? Quaternion::Inverse(parent_->Rotation()) * q : q).normalized());
 }
 
 Vector3 Transform::LossyScale() const {
@@ -71,19 +77,41 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 wp = Position();
   Quaternion wr = Rotation();
   Vector3 ws = LossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    for (Transform* t = parent_; t; t = t->parent_) t->watchers_ -= watchers_;
+  }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    for (Transform* t = parent_; t; t = t->parent_) t->watchers_ += watchers_;
+  }
+  Touch();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    Write(localScale_, Vector3{div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
   if (parent_ && &parent_->gameObject.GetScene() != &gameObject.GetScene())
     gameObject.GetScene().MoveSubtree(gameObject, parent_->gameObject.GetScene());
   gameObject.UpdateActiveInHierarchy(parent_ ? parent_->gameObject.ActiveInHierarchy() : true);
+}
+
+void Transform::StampSubtree() {
+  changedAt_ = changeClock_;
+  for (Transform* c : children_)
+    if (c->watchers_ > 0 && c->changedAt_ != changeClock_) c->StampSubtree();
+}
+
+void Transform::Unlink() {
+  if (parent_ && parent_->IsAlive()) {
+    std::erase(parent_->children_, this);
+    for (Transform* t = parent_; t; t = t->parent_) t->watchers_ -= watchers_;
+  }
+  parent_ = nullptr;
+  Touch();
 }
 
 Transform& Transform::Root() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +18,13 @@ class Transform final : public Component {
   Transform();
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { Write(localPosition_, p); }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) { Write(localRotation_, q.normalized()); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { Write(localScale_, s); }
   Vector3 LocalEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { Write(localRotation_, Quaternion::Euler(e)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 p);
@@ -44,6 +46,8 @@ class Transform final : public Component {
   void SetRight(Vector3 r) { SetRotation(Quaternion::FromToRotation(Vector3::right(), r)); }
 
   Vector3 TransformPoint(Vector3 p) const;
+  // TransformPoint on each of n points in place, the parents walked once (a box's corners).
+  void TransformPoints(Vector3* points, int n) const;
   Vector3 InverseTransformPoint(Vector3 p) const;
   Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
   Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
@@ -76,13 +80,47 @@ class Transform final : public Component {
   // Depth-first through the subtree, this one included.
   Transform* FindDeep(std::string_view name);
 
+  // Change stamps, so that whoever mirrors world poses (the physics worlds) looks again only at what may have
+  // moved. One clock serves the process (the engine runs on one thread): a mirror takes a tick when it reads the
+  // poses, and a write to a transform's own values or parent afterwards stamps the watched transforms from there
+  // down with a later one. Stamping stops at a transform already stamped since the last tick, whose watched
+  // subtree is too.
+  static uint64_t TakeChangeTick() { return changeClock_++; }
+  // The tick that writes get now, for a mirror that writes poses itself and takes the tick after.
+  static uint64_t ChangeTick() { return changeClock_; }
+  // Whether the world pose (or scale) may differ from what it was at the tick. Only a watched transform is
+  // stamped; a mirror that starts watching compares the values once before it trusts the stamp.
+  bool ChangedSince(uint64_t tick) const { return changedAt_ > tick; }
+  // Mirrors of this transform (n > 0 on starting to watch, n < 0 on stopping).
+  void AddWatchers(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchers_ += n;
+  }
+
  private:
+  void Touch() {
+    if (watchers_ > 0 && changedAt_ != changeClock_) StampSubtree();
+  }
+  // Writing the very same bits changes nothing anyone derives, so it stamps nothing.
+  template <class T>
+  void Write(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Touch();
+  }
+  // Off its parent as its object is destroyed.
+  void Unlink();
+  void StampSubtree();
+  inline static uint64_t changeClock_ = 1;
+
   friend class GameObject;
   friend class Runtime;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
+  uint64_t changedAt_ = changeClock_;
+  // Mirrors of this transform and of those under it.
+  int watchers_ = 0;
   ChildList children_;
 };
 

@@ -134,10 +134,12 @@ void Input::InjectKeyPress(KeyCode key) {
 void Input::InjectKeyDown(KeyCode key) {
   if (key == KeyCode::None || key >= KeyCode::Count) return;
   keys_[KeyIndex(key)].queue.Push({ActionKind::Press, {}});
+  keysBusy_ = true;
 }
 void Input::InjectKeyUp(KeyCode key) {
   if (key == KeyCode::None || key >= KeyCode::Count) return;
   keys_[KeyIndex(key)].queue.Push({ActionKind::Release, {}});
+  keysBusy_ = true;
 }
 
 void Input::ClearInjected() {
@@ -149,8 +151,9 @@ void Input::ClearInjected() {
 bool Input::HasPendingInput() const {
   for (const Finger& f : fingers_)
     if (!f.queue.Empty()) return true;
-  for (const KeyState& k : keys_)
-    if (!k.queue.Empty()) return true;
+  if (keysBusy_)
+    for (const KeyState& k : keys_)
+      if (!k.queue.Empty()) return true;
   return accelerationPending_;
 }
 
@@ -243,28 +246,40 @@ void Input::BeginFrame() {
   for (int b = 0; b < kMouseButtons; ++b) mouseDown_[b] = mouseUp_[b] = false;
   const Vector2 mouseBefore = mousePosition_;
 
-  // Fingers in the order they went down, so the first finger is the first touch.
-  std::array<int, kMaxFingers> order{};
-  for (int i = 0; i < kMaxFingers; ++i) order[static_cast<size_t>(i)] = i;
-  std::sort(order.begin(), order.end(), [this](int a, int b) {
-    const Finger& fa = fingers_[static_cast<size_t>(a)];
-    const Finger& fb = fingers_[static_cast<size_t>(b)];
-    int64_t ka = fa.down ? fa.order : INT64_MAX, kb = fb.down ? fb.order : INT64_MAX;
-    return ka != kb ? ka < kb : a < b;
-  });
-  for (int id : order) ApplyFinger(id, fingers_[static_cast<size_t>(id)], dt);
+  // With no finger down and nothing queued, every finger would stay as it is.
+  const bool fingersBusy =
+      std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.down || !f.queue.Empty(); });
+  if (fingersBusy) {
+    // Fingers in the order they went down, so the first finger is the first touch.
+    std::array<int, kMaxFingers> order{};
+    for (int i = 0; i < kMaxFingers; ++i) order[static_cast<size_t>(i)] = i;
+    std::sort(order.begin(), order.end(), [this](int a, int b) {
+      const Finger& fa = fingers_[static_cast<size_t>(a)];
+      const Finger& fb = fingers_[static_cast<size_t>(b)];
+      int64_t ka = fa.down ? fa.order : INT64_MAX, kb = fb.down ? fb.order : INT64_MAX;
+      return ka != kb ? ka < kb : a < b;
+    });
+    for (int id : order) ApplyFinger(id, fingers_[static_cast<size_t>(id)], dt);
+  }
   mouseDelta_ = mousePosition_ - mouseBefore;
 
-  for (KeyState& k : keys_) {
-    k.down = k.up = false;
-    if (k.queue.Empty()) continue;
-    Action a = k.queue.Pop();
-    if (a.kind == ActionKind::Press && !k.held) {
-      k.held = k.down = true;
-    } else if (a.kind == ActionKind::Release && k.held) {
-      k.held = false;
-      k.up = true;
+  if (keysBusy_) {
+    bool busy = false;
+    for (KeyState& k : keys_) {
+      k.down = k.up = false;
+      if (!k.queue.Empty()) {
+        Action a = k.queue.Pop();
+        if (a.kind == ActionKind::Press && !k.held) {
+          k.held = k.down = true;
+        } else if (a.kind == ActionKind::Release && k.held) {
+          k.held = false;
+          k.up = true;
+        }
+      }
+      busy = busy || k.down || k.up || !k.queue.Empty();
     }
+    // Idle keys stay idle until a key is injected.
+    keysBusy_ = busy;
   }
   UpdateAxes(dt);
 

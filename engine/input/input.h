@@ -141,6 +141,8 @@ class Input : public RuntimeSystem {
   std::array<Finger, kMaxFingers> fingers_{};
   std::vector<Touch> touches_;
   std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys_{};
+  // False while no key is queued, down or up this frame.
+  bool keysBusy_ = false;
   int primary_ = -1;
   int64_t pressOrder_ = 0;
   bool mouseHeld_[kMouseButtons] = {};

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -26,13 +28,23 @@ struct Quaternion {
 
   // Euler angles in degrees, each in [0, 360).
   Vector3 eulerAngles() const;
-  Quaternion normalized() const;
+  // Inline: every rotation written to a transform is normalised.
+  Quaternion normalized() const {
+    float m = std::sqrt(Dot(*this, *this));
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
 
   Quaternion operator*(Quaternion o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  // Inline: transforms rotate points through every parent, many times a frame.
+  Vector3 operator*(Vector3 v) const {
+    Vector3 u{x, y, z};
+    Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
   bool operator==(Quaternion o) const { return Dot(*this, o) > 0.999999f; }
   bool operator!=(Quaternion o) const { return !(*this == o); }
 };

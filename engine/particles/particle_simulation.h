@@ -11,7 +11,7 @@ class ParticleSystem;
 class ParticleSimulation : public RuntimeSystem {
  public:
   // Effects are made while scenes play: room for the usual number from the start.
-  explicit ParticleSimulation(Runtime& rt) : rt_(rt) { systems_.reserve(128); }
+  explicit ParticleSimulation(Runtime& rt) : rt_(rt) { systems_.reserve(256); }
   void AfterLateUpdate() override;
   void Add(ParticleSystem& p);
   void Remove(ParticleSystem& p);

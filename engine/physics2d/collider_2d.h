@@ -83,6 +83,8 @@ class Collider2D : public Component {
   // Own static body: the pose last synced. Child of a body: the local pose the shapes were built for.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  // The transform change tick at which the built scale and synced pose were last the transform's.
+  uint64_t syncedAt_ = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,13 @@
 
 // The world's life and its registration; the step, contacts and queries are in the files beside.
 
+// The library times every step, and every island in it, on the wall clock for a profile the engine never reads:
+// a dozen clock reads a step. Its timer, defined here, takes the place of the library's and reads nothing.
+// (Defined in this file because every program with a 2D world links it.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace engine {
 
 using namespace box2d_convert;
@@ -27,8 +34,17 @@ PhysicsWorld2D::PhysicsWorld2D(Scene& scene)
   world_->SetGravity(B(gravity_));
   world_->SetContactListener(callbacks_.get());
   world_->SetContactFilter(callbacks_.get());
-  // Point and area queries collect into this: room for a crowded spot from the start.
+  // Room for a busy scene from the start: the lists would otherwise grow while objects spawn in play. Point and
+  // area queries collect into the query lists.
+  constexpr size_t kUsual = 256;
+  bodies_.reserve(kUsual);
+  colliders_.reserve(kUsual);
+  dirty_.reserve(kUsual / 2);
+  newBodies_.reserve(kUsual / 4);
+  subtreeColliders_.reserve(kUsual / 4);
   queryFixtures_.reserve(32);
+  queryInside_.reserve(32);
+  querySeen_.reserve(32);
   oneWay_.reserve(32);
 }
 
@@ -61,6 +77,8 @@ void PhysicsWorld2D::OnObjectMovedOut(GameObject& object, Scene& to) {
 void PhysicsWorld2D::Add(Rigidbody2D& body) {
   if (body.world_ == this) return;
   body.world_ = this;
+  body.transform.AddWatchers(1);
+  body.syncedAt_ = 0;
   body.massDirty_ = true;
   bodies_.push_back(&body);
   newBodies_.push_back(&body);
@@ -69,6 +87,7 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
 
 bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
   if (body.world_ != this) return false;
+  if (!scene_.Closing()) body.transform.AddWatchers(-1);  // the parents may be gone
   if (body.body_) {
     body.velocity_ = V(body.body_->GetLinearVelocity());
     body.angularVelocity_ = body.body_->GetAngularVelocity() * kDeg;
@@ -88,6 +107,8 @@ bool PhysicsWorld2D::Remove(Rigidbody2D& body) {
 void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.transform.AddWatchers(1);
+  c.syncedAt_ = 0;
   c.listeners_.StartOver();
   colliders_.push_back(&c);
   if (c.usedByEffector_) ++effectorColliders_;
@@ -96,6 +117,7 @@ void PhysicsWorld2D::Add(Collider2D& c) {
 
 bool PhysicsWorld2D::Remove(Collider2D& c) {
   if (c.world_ != this) return false;
+  if (!scene_.Closing()) c.transform.AddWatchers(-1);  // the parents may be gone
   DestroyFixtures(c);
   pairs_.Forget(c.GetInstanceID());
   std::erase(colliders_, &c);

@@ -104,11 +104,16 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<b2Fixture*> queryFixtures_;
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
+  // Reused by MarkSubtreeDirty.
   std::vector<Collider2D*> subtreeColliders_;
+  // Up to this many bodies, a moved static collider wakes bodies by testing each one's boxes.
+  static constexpr size_t kFewBodies = 16;
   // Colliders used by an effector: without any, contacts need no one-way checks.
   int effectorColliders_ = 0;
   const CollisionMatrix* matrix_ = nullptr;
   Vector2 gravity_{0, -9.81f};
+  // The transform change tick the current sync reads poses at.
+  uint64_t syncTick_ = 0;
   // Steps whose events were built: the passes the listener lists are checked in.
   uint64_t builds_ = 0;
 };

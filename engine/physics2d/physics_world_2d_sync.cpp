@@ -127,6 +127,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
   rb.syncedAngle_ = def.angle;
   rb.syncedPosition_ = p;
   rb.syncedRotation_ = q;
+  rb.syncedAt_ = syncTick_;
   rb.massDirty_ = true;
 }
 
@@ -185,6 +186,7 @@ void PhysicsWorld2D::BuildCollider(Collider2D& c) {
     c.syncedPosition_ = wp;
     c.syncedRotation_ = wq;
   }
+  c.syncedAt_ = syncTick_;
   FixtureSink sink(*c.body_, c, c.builtScale_, rel, c.fixtures_);
   c.BuildShapes(sink);
   if (c.ownBody_)
@@ -203,16 +205,45 @@ class Waker final : public b2QueryCallback {
   }
 };
 
+// b2Fixture keeps its broadphase proxies to itself; a member pointer named through a subclass reaches them.
+struct FixtureProxies : b2Fixture {
+  static constexpr b2FixtureProxy* b2Fixture::*kList = &FixtureProxies::m_proxies;
+  static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+};
+
+// Whether any of the body's broadphase boxes overlaps one of the collider's boxes: what a broadphase query finds.
+bool Touches(const b2Body& body, const RecycledVector<b2Fixture*>& fixtures, const b2BroadPhase& broadPhase) {
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    const b2FixtureProxy* proxies = f->*FixtureProxies::kList;
+    for (int32 i = 0; i < f->*FixtureProxies::kCount; ++i) {
+      const b2AABB& box = broadPhase.GetFatAABB(proxies[i].proxyId);
+      for (const b2Fixture* q : fixtures)
+        for (int32 k = 0; k < q->GetShape()->GetChildCount(); ++k)
+          if (b2TestOverlap(box, q->GetAABB(k))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // A sleeping body would not notice a static collider moved onto it: wake what lies where it now is.
 void PhysicsWorld2D::WakeAround(Collider2D& c) {
-  Waker waker;
-  for (b2Fixture* f : c.fixtures_)
-    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
+  if (bodies_.size() > kFewBodies) {
+    Waker waker;
+    for (b2Fixture* f : c.fixtures_)
+      for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
+    return;
+  }
+  // Testing each body's broadphase boxes wakes the same bodies as querying the tree, for less with few bodies.
+  const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+  for (Rigidbody2D* rb : bodies_)
+    if (b2Body* b = rb->body_; b && b->GetType() != b2_staticBody && Touches(*b, c.fixtures_, broadPhase))
+      b->SetAwake(true);
 }
 
 void PhysicsWorld2D::Sync() {
+  syncTick_ = Transform::TakeChangeTick();
   if (Runtime* rt = Runtime::CurrentOrNull()) {
     matrix_ = &rt->Statics<LayerCollisionMatrices>().physics2D;
     Vector2 g = rt->Statics<Physics2DSettings>().gravity;
@@ -227,6 +258,8 @@ void PhysicsWorld2D::Sync() {
 
   // Transforms moved by code since the last step are teleports.
   for (Rigidbody2D* b : bodies_) {
+    if (!b->transform.ChangedSince(b->syncedAt_)) continue;
+    b->syncedAt_ = syncTick_;
     Vector3 p = b->transform.Position();
     Quaternion q = b->transform.Rotation();
     if (!Same(p, b->syncedPosition_) || !Same(q, b->syncedRotation_)) {
@@ -240,15 +273,20 @@ void PhysicsWorld2D::Sync() {
   }
   for (Collider2D* c : colliders_) {
     if (c->shapeDirty_) continue;
-    Vector3 ls = c->transform.LossyScale();
-    if (ls.x != c->builtScale_.x || ls.y != c->builtScale_.y) {
-      ShapeChanged(*c);
-      continue;
+    const bool moved = c->transform.ChangedSince(c->syncedAt_);
+    if (moved) {
+      Vector3 ls = c->transform.LossyScale();
+      if (ls.x != c->builtScale_.x || ls.y != c->builtScale_.y) {
+        ShapeChanged(*c);
+        continue;
+      }
     }
     if (c->builtLayer_ != c->gameObject.layer) {
       c->builtLayer_ = c->gameObject.layer;
       for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
+    if (!moved) continue;
+    c->syncedAt_ = syncTick_;
     if (c->ownBody_) {
       Vector3 p = c->transform.Position();
       Quaternion q = c->transform.Rotation();
@@ -343,7 +381,9 @@ void PhysicsWorld2D::Simulate(float dt) {
     }
     rb->syncedPosition_ = rb->transform.Position();
     rb->syncedRotation_ = rb->transform.Rotation();
+    rb->syncedAt_ = Transform::ChangeTick();
   }
+  Transform::TakeChangeTick();
   BuildEvents();
 }
 

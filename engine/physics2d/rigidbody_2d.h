@@ -113,6 +113,8 @@ class Rigidbody2D final : public Component {
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
   float syncedAngle_ = 0;
+  // The transform change tick at which the synced pose was last the transform's.
+  uint64_t syncedAt_ = 0;
 
   PhysicsWorld2D* world_ = nullptr;
   b2Body* body_ = nullptr;

@@ -74,6 +74,8 @@ class Collider : public Component {
   Vector3 builtScale_{1, 1, 1};
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  // The transform change tick at which the built scale and synced pose were last the transform's.
+  uint64_t syncedAt_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics3d/physics_world_3d.h"
 
+#include <LinearMath/btQuickprof.h>
+
 #include <algorithm>
 
 #include "engine/physics3d/physics_world_3d_impl.h"
@@ -11,7 +13,26 @@ namespace engine {
 
 using namespace bullet_convert;
 
-PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {}
+namespace {
+void NoProfileEnter(const char*) {}
+void NoProfileLeave() {}
+}  // namespace
+
+PhysicsWorld3D::PhysicsWorld3D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(*this)) {
+  // The library times its step's stages on the clock for a profile the engine never reads.
+  btSetCustomEnterProfileZoneFunc(NoProfileEnter);
+  btSetCustomLeaveProfileZoneFunc(NoProfileLeave);
+  // Room for a busy scene from the start: the lists would otherwise grow while objects spawn in play.
+  constexpr size_t kUsual = 256;
+  bodies_.reserve(kUsual);
+  colliders_.reserve(kUsual);
+  subtree_.reserve(kUsual / 4);
+  impl_->dirtyColliders.reserve(kUsual / 2);
+  impl_->dirtyBodies.reserve(kUsual / 2);
+  impl_->companions.reserve(kUsual / 4);
+  impl_->swept.reserve(kUsual / 4);
+  impl_->sweepHits.reserve(kUsual / 4);
+}
 
 PhysicsWorld3D::~PhysicsWorld3D() {
   for (Collider* c : colliders_) {
@@ -54,14 +75,18 @@ int PhysicsWorld3D::ManifoldCount() const { return impl_->dispatcher.getNumManif
 void PhysicsWorld3D::Add(Rigidbody& body) {
   if (body.world_ == this) return;
   body.world_ = this;
+  body.transform.AddWatchers(1);
+  body.syncedAt_ = 0;
   bodies_.push_back(&body);
   BodyChanged(body);
-  for (Collider* c : body.gameObject.GetComponentsInChildren<Collider>(true))
+  body.gameObject.GetComponentsInChildren<Collider>(subtree_, true);
+  for (Collider* c : subtree_)
     if (c->world_ == this) ShapeChanged(*c);
 }
 
 bool PhysicsWorld3D::Remove(Rigidbody& body) {
   if (body.world_ != this) return false;
+  if (!scene_.Closing()) body.transform.AddWatchers(-1);  // the parents may be gone
   if (body.inWorld_) impl_->world.removeRigidBody(body.body_.get());
   body.inWorld_ = false;
   if (body.body_) {
@@ -92,6 +117,8 @@ bool PhysicsWorld3D::Remove(Rigidbody& body) {
 void PhysicsWorld3D::Add(Collider& c) {
   if (c.world_ == this) return;
   c.world_ = this;
+  c.transform.AddWatchers(1);
+  c.syncedAt_ = 0;
   c.listeners_.StartOver();
   colliders_.push_back(&c);
   ShapeChanged(c);
@@ -99,6 +126,7 @@ void PhysicsWorld3D::Add(Collider& c) {
 
 bool PhysicsWorld3D::Remove(Collider& c) {
   if (c.world_ != this) return false;
+  if (!scene_.Closing()) c.transform.AddWatchers(-1);  // the parents may be gone
   if (c.object_) impl_->world.removeCollisionObject(c.object_.get());
   c.object_.reset();
   if (Rigidbody* rb = c.attached_; rb && std::find(rb->parts_.begin(), rb->parts_.end(), &c) != rb->parts_.end()) {

@@ -79,6 +79,8 @@ class PhysicsWorld3D final : public SceneSystem {
   std::unique_ptr<Impl> impl_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  // Reused by Add.
+  std::vector<Collider*> subtree_;
 };
 
 }  // namespace engine

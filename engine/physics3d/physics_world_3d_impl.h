@@ -158,9 +158,20 @@ struct PhysicsWorld3D::Impl {
   void WakeAround(const btCollisionObject& o) {
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-    Waker waker;
-    broadphase.aabbTest(lo, hi, waker);
+    if (owner.bodies_.size() > kFewBodies) {
+      Waker waker;
+      broadphase.aabbTest(lo, hi, waker);
+      return;
+    }
+    // Testing each body's broadphase box wakes the same bodies as walking the trees, for less with few bodies.
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    for (Rigidbody* rb : owner.bodies_) {
+      if (!rb->inWorld_ || rb->body_->isStaticOrKinematicObject()) continue;
+      const auto* proxy = static_cast<const btDbvtProxy*>(rb->body_->getBroadphaseHandle());
+      if (proxy && proxy->leaf && Intersect(proxy->leaf->volume, box)) rb->body_->activate(true);
+    }
   }
+  static constexpr size_t kFewBodies = 16;
 
   PhysicsWorld3D& owner;
   btDefaultCollisionConfiguration config;
@@ -173,6 +184,8 @@ struct PhysicsWorld3D::Impl {
   Vector3 gravity{0, -9.81f, 0};
   float bounceThreshold = 2;
   float dt = 0;
+  // The transform change tick the current sync reads poses at.
+  uint64_t syncTick = 0;
   std::unordered_set<PairKey, PairKeyHash> ignored;
   Pairs pairs;
   // Steps whose events were built: the passes the listener lists are checked in.

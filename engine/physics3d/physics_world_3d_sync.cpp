@@ -25,6 +25,7 @@ btTransform ColliderPose(const Collider& c, Vector3 centre, Vector3 scale) {
 
 void PhysicsWorld3D::Sync() {
   Impl& im = *impl_;
+  im.syncTick = Transform::TakeChangeTick();
   if (Runtime* rt = Runtime::CurrentOrNull()) {
     im.matrix = &rt->Statics<LayerCollisionMatrices>().physics;
     const auto& settings = rt->Statics<PhysicsSettings>();
@@ -41,7 +42,7 @@ void PhysicsWorld3D::Sync() {
   }
   // Scale, layer-independent shape changes and child colliders moved on their body.
   for (Collider* c : colliders_) {
-    if (c->shapeDirty_) continue;
+    if (c->shapeDirty_ || !c->transform.ChangedSince(c->syncedAt_)) continue;
     Vector3 s = c->transform.LossyScale();
     if (!Same(s, c->builtScale_)) {
       ShapeChanged(*c);
@@ -51,6 +52,9 @@ void PhysicsWorld3D::Sync() {
         (!Same(c->transform.LocalPosition(), c->syncedPosition_) ||
          !Same(c->transform.LocalRotation(), c->syncedRotation_)))
       ShapeChanged(*c);
+    // A static collider's pose is synced further down.
+    else if (!c->object_ || c->attached_)
+      c->syncedAt_ = im.syncTick;
   }
 
   // Colliders first: bodies are built from their shapes.
@@ -77,6 +81,7 @@ void PhysicsWorld3D::Sync() {
     if (rb && rb->world_ != this) rb = nullptr;
     c.attached_ = rb;
     btTransform pose = ColliderPose(c, c.ShapeCentre(), scale);
+    c.syncedAt_ = im.syncTick;
     if (rb) {
       btTransform rel = Pose(rb->transform.Position(), rb->transform.Rotation()).inverse() * pose;
       c.relPosition_ = V(rel.getOrigin());
@@ -161,6 +166,7 @@ void PhysicsWorld3D::Sync() {
       rb.body_->setInterpolationWorldTransform(rb.body_->getWorldTransform());
       rb.syncedPosition_ = rb.transform.Position();
       rb.syncedRotation_ = rb.transform.Rotation();
+      rb.syncedAt_ = im.syncTick;
       rb.body_->setLinearVelocity(B(rb.velocity_));
       rb.body_->setAngularVelocity(B(rb.angularVelocity_));
     } else {
@@ -208,7 +214,8 @@ void PhysicsWorld3D::Sync() {
 
   // Transforms moved by code since the last step.
   for (Rigidbody* b : bodies_) {
-    if (!b->inWorld_) continue;
+    if (!b->inWorld_ || !b->transform.ChangedSince(b->syncedAt_)) continue;
+    b->syncedAt_ = im.syncTick;
     Vector3 p = b->transform.Position();
     Quaternion q = b->transform.Rotation();
     if (Same(p, b->syncedPosition_) && Same(q, b->syncedRotation_)) continue;
@@ -221,7 +228,8 @@ void PhysicsWorld3D::Sync() {
     b->syncedRotation_ = q;
   }
   for (Collider* c : colliders_) {
-    if (!c->object_ || c->attached_) continue;
+    if (!c->object_ || c->attached_ || !c->transform.ChangedSince(c->syncedAt_)) continue;
+    c->syncedAt_ = im.syncTick;
     Vector3 p = c->transform.Position();
     Quaternion q = c->transform.Rotation();
     if (Same(p, c->syncedPosition_) && Same(q, c->syncedRotation_)) continue;
@@ -288,7 +296,9 @@ void PhysicsWorld3D::Simulate(float dt) {
     }
     rb->syncedPosition_ = rb->transform.Position();
     rb->syncedRotation_ = rb->transform.Rotation();
+    rb->syncedAt_ = Transform::ChangeTick();
   }
+  Transform::TakeChangeTick();
   im.BuildEvents();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -124,13 +125,15 @@ class Rigidbody final : public Component {
   // The pose last written to or read from the transform; a difference means code moved it.
   Vector3 syncedPosition_;
   Quaternion syncedRotation_;
+  // The transform change tick at which the synced pose was last the transform's.
+  uint64_t syncedAt_ = 0;
 
   PhysicsWorld3D* world_ = nullptr;
   std::unique_ptr<btRigidBody> body_;
   // A compound of the solid colliders, or an empty stand-in; null when one collider's shape serves directly.
   std::unique_ptr<btCollisionShape> ownedShape_;
   // The solid colliders that make up the body, in child order.
-  std::vector<Collider*> parts_;
+  RecycledVector<Collider*> parts_;  // bodies spawn while a match plays
   bool shapeDirty_ = true;
   bool inWorld_ = false;
   bool queued_ = false;

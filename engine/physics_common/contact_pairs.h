@@ -159,7 +159,7 @@ class ContactPairs {
   };
   enum : uint8_t { kLive = 1, kChanged = 2 };
   static constexpr size_t kAddedLimit = 32;
-  static constexpr size_t kUsual = 64;
+  static constexpr size_t kUsual = 256;
   // Pairs are walked in key order but stored as they came: fetched a few ahead.
   static constexpr size_t kAhead = 8;
   static void Prefetch(const Pair* p) {
@@ -221,7 +221,10 @@ class ContactPairs {
     if (added_.empty() && !(dropDead && ended_)) return;
     std::sort(added_.begin(), added_.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
     merged_.clear();
-    merged_.reserve(sorted_.size() + added_.size());
+    // Grown by doubling: the list swaps with the sorted one, and a crowd that gathers slowly would otherwise take
+    // a new block at nearly every step.
+    if (const size_t need = sorted_.size() + added_.size(); merged_.capacity() < need)
+      merged_.reserve(std::max(need, 2 * merged_.capacity()));
     auto keep = [&](const Entry& e) {
       if (!dropDead || (state_[e.slot] & kLive)) {
         merged_.push_back(e);

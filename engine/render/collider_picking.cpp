@@ -55,7 +55,11 @@ void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, std::vector
 
 }  // namespace
 
-ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>()), picker_(PickWithPhysics) {}
+ColliderPicking::ColliderPicking(Runtime& rt) : rt_(rt), input_(rt.System<Input>()), picker_(PickWithPhysics) {
+  // The first press in a match would otherwise size these.
+  cameras_.reserve(4);
+  receivers_.reserve(16);
+}
 
 GameObject* ColliderPicking::PickAt(Vector2 screenPoint) const {
   if (!picker_) return nullptr;

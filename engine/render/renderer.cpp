@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <iterator>
+
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ void Renderer::SetSharedMaterial(MaterialRef m) {
 }
 
 void Renderer::SetSharedMaterials(std::vector<MaterialRef> materials) {
-  materials_ = std::move(materials);
+  materials_.assign(std::make_move_iterator(materials.begin()), std::make_move_iterator(materials.end()));
   ownCopies_.assign(materials_.size(), false);
 }
 
@@ -30,7 +32,7 @@ Material& Renderer::material() {
   return *materials_[0];
 }
 
-const std::vector<MaterialRef>& Renderer::materials() {
+const Renderer::MaterialList& Renderer::materials() {
   for (size_t i = 0; i < materials_.size(); ++i) {
     if (ownCopies_[i]) continue;
     materials_[i] = materials_[i] ? CopyMaterial(*materials_[i]) : MakeMaterial();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/math/bounds.h"
 #include "engine/render/material.h"
 
@@ -20,10 +21,12 @@ class Renderer : public Component {
   // Per-instance: copies the shared material the first time (an empty slot gets a fresh default material).
   Material& material();
   void SetMaterial(MaterialRef m) { SetSharedMaterial(std::move(m)); }
-  const std::vector<MaterialRef>& sharedMaterials() const { return materials_; }
+  // Renderers spawn while a match plays: their material lists' memory is recycled with them.
+  using MaterialList = RecycledVector<MaterialRef>;
+  const MaterialList& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<MaterialRef> materials);
   // Per-instance copies of every slot.
-  const std::vector<MaterialRef>& materials();
+  const MaterialList& materials();
   // True once material() or materials() made this renderer's own copies.
   bool HasInstanceMaterial() const { return instanced_; }
 
@@ -35,8 +38,8 @@ class Renderer : public Component {
   virtual Bounds bounds() const;
 
  private:
-  std::vector<MaterialRef> materials_;
-  std::vector<bool> ownCopies_;
+  MaterialList materials_;
+  RecycledVector<bool> ownCopies_;
   bool instanced_ = false;
 };
 

@@ -11,10 +11,10 @@ Bounds SpriteRenderer::bounds() const {
   if (flipX) pivot.x = 1 - pivot.x;
   if (flipY) pivot.y = 1 - pivot.y;
   float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
-  Bounds b(transform.TransformPoint({x0, y0, 0}), Vector3::zero());
-  b.Encapsulate(transform.TransformPoint({x0 + size.x, y0, 0}));
-  b.Encapsulate(transform.TransformPoint({x0, y0 + size.y, 0}));
-  b.Encapsulate(transform.TransformPoint({x0 + size.x, y0 + size.y, 0}));
+  Vector3 corners[4] = {{x0, y0, 0}, {x0 + size.x, y0, 0}, {x0, y0 + size.y, 0}, {x0 + size.x, y0 + size.y, 0}};
+  transform.TransformPoints(corners, 4);
+  Bounds b(corners[0], Vector3::zero());
+  for (int i = 1; i < 4; ++i) b.Encapsulate(corners[i]);
   return b;
 }
 

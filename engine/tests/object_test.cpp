@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/runtime.h"
 #include "engine/tests/recorder.h"
 
@@ -122,6 +124,31 @@ TEST(Transform, ParentingKeepsWorldOrLocalPose) {
   EXPECT_EQ(d.transform.LocalPosition(), (Vector3{1, 0, 0}));
   EXPECT_EQ(d.transform.Position(), (Vector3{0, 0, -2}));
   EXPECT_EQ(p.transform.InverseTransformPoint(d.transform.Position()), (Vector3{1, 0, 0}));
+}
+
+// Bounds are made from the corners this way: the very bits of one TransformPoint each, so that a box's corners
+// match the points they stand for.
+TEST(Transform, TransformPointsMatchesTransformPointBitForBit) {
+  Runtime rt;
+  auto& a = GameObject::Create("a");
+  auto& b = GameObject::Create("b");
+  auto& c = GameObject::Create("c");
+  b.transform.SetParent(&a.transform);
+  c.transform.SetParent(&b.transform);
+  a.transform.SetLocalPosition({1.25f, -3.5f, 0.1f});
+  a.transform.SetLocalRotation(Quaternion::Euler({13, 47, -21}));
+  a.transform.SetLocalScale({1.5f, 0.75f, 2});
+  b.transform.SetLocalPosition({-0.3f, 2.2f, 7});
+  b.transform.SetLocalRotation(Quaternion::Euler({-80, 5, 33}));
+  b.transform.SetLocalScale({0.9f, 1.1f, 1});
+  c.transform.SetLocalRotation(Quaternion::Euler({0, 0, 91}));
+  Vector3 points[3] = {{0.5f, -0.5f, 0}, {3, 1e-3f, -2}, {0, 0, 0}};
+  Vector3 expected[3];
+  for (int i = 0; i < 3; ++i) expected[i] = c.transform.TransformPoint(points[i]);
+  c.transform.TransformPoints(points, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(std::memcmp(&points[i], &expected[i], sizeof(Vector3)), 0) << i;
+  }
 }
 
 TEST(Transform, LookAtAndAxes) {

@@ -6,13 +6,23 @@
 
 namespace engine {
 
-RectTransform::RectTransform() { SetEnabledSwitchless(); }
+RectTransform::RectTransform() {
+  SetEnabledSwitchless();
+  ++generation_;
+}
+
+RectTransform::~RectTransform() { ++generation_; }
 
 void RectTransform::Awake() { Rt().System<EventSystem>().Register(*this); }
 
 const RectTransform* RectTransform::ParentRectTransform() const {
-  Transform* parent = transform.Parent();
-  return parent ? parent->gameObject.GetComponent<RectTransform>() : nullptr;
+  const Transform* parent = transform.Parent();
+  if (parent != parentFor_ || parentGeneration_ != generation_) {
+    parentRect_ = parent ? parent->gameObject.GetComponent<RectTransform>() : nullptr;
+    parentFor_ = parent;
+    parentGeneration_ = generation_;
+  }
+  return parentRect_;
 }
 
 Rect RectTransform::ParentRect() const {

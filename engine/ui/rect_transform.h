@@ -24,6 +24,7 @@ class RectTransform : public Component {
   enum class Axis { Horizontal, Vertical };
 
   RectTransform();
+  ~RectTransform() override;
 
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -60,6 +61,12 @@ class RectTransform : public Component {
   mutable bool synced_ = false;
   mutable uint64_t pass_ = 0;
   mutable Rect passRect_;
+  // The parent's RectTransform, found again when the parent or the set of RectTransforms changed.
+  mutable const Transform* parentFor_ = nullptr;
+  mutable const RectTransform* parentRect_ = nullptr;
+  mutable uint64_t parentGeneration_ = 0;
+  // Counts RectTransforms made and unmade, process-wide (the engine runs on one thread).
+  inline static uint64_t generation_ = 1;
 };
 
 // A RectTransform on the object, added when missing.

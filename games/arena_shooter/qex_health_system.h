@@ -4,13 +4,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/recycled_memory.h"
 #include "games/arena_shooter/health_layer.h"
 
 // A character's health as a stack of layers, index 0 at the bottom. Hits eat the current layer and carry what is
 // left down; heals fill it and climb to the next layer up where that one may be healed.
 class QEX_HealthSystem : public engine::MonoBehaviour {
  public:
-  std::vector<HealthLayer> helthlayers;
+  // Every spawned enemy fills its own: recycled memory.
+  engine::RecycledVector<HealthLayer> helthlayers;
   engine::Event<> OnZeroHealth;
   HPChanged OnHeal;
   HPChanged OnDamage;

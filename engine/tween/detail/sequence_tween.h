@@ -19,7 +19,7 @@ class SequenceTween final : public TweenBase {
     TweenCallback callback;
     double lastLocal = -1;  // -1: never rendered
   };
-  std::vector<Item> items;
+  RecycledVector<Item> items;
   double lastInsertAt = 0;
   double lastPosition = -1;  // -1: before the start
 

@@ -102,7 +102,7 @@ void JumpTween::Render(double position, int) {
 
 bool PathTween::Startup() {
   const Vector3 start = local ? transform->LocalPosition() : transform->Position();
-  std::vector<Vector3> knots;
+  RecycledVector<Vector3> knots;
   knots.reserve(points.size() + 1);
   knots.push_back(start);
   knots.insert(knots.end(), points.begin(), points.end());

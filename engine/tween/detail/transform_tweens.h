@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/transform.h"
 #include "engine/tween/detail/tween_base.h"
 
@@ -27,7 +28,7 @@ class OffsetTween final : public TweenBase {
   Vector3 OffsetAt(float t) const;
   Vector3 base_;
   Quaternion baseRotation_;
-  std::vector<Vector3> points_;  // shake waypoints; the last is zero
+  RecycledVector<Vector3> points_;  // shake waypoints; the last is zero
 };
 
 // Leaps between the start and the end along arcs.
@@ -59,8 +60,8 @@ class PathTween final : public TweenBase {
   float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
  private:
-  std::vector<Vector3> samples_;
-  std::vector<float> lengths_;  // cumulative, one per sample
+  RecycledVector<Vector3> samples_;
+  RecycledVector<float> lengths_;  // cumulative, one per sample
 };
 
 }  // namespace engine::detail

@@ -1,14 +1,28 @@
-#include "bench/common/alloc_counter.h"
+#include "engine/testing/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESSA_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VESSA_ASAN 1
+#endif
 
 namespace {
 std::atomic<uint64_t> allocations{0};
 }
 
 uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+#ifdef VESSA_ASAN
+bool AllocationsCounted() { return false; }
+#else
+bool AllocationsCounted() { return true; }
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -20,3 +34,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
