@@ -33,6 +33,8 @@ class Component : public Object {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool value);
   bool IsActiveAndEnabled() const;
+  // Whether its class has any 2D contact callback of its own: the 2D worlds call only those that do.
+  bool HearsContacts2D() const { return hearsContacts2D_; }
 
   // The id of the class it was created as (see ComponentAs).
   TypeId ConcreteTypeId() const { return typeId_; }
@@ -103,6 +105,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyQueued_ = false;
+  bool hearsContacts2D_ = true;
   int routineCount_ = 0;
   size_t registryIndex_ = 0;
   // Which of fixed update, update and late update this class overrides, and where it sits in those lists.
@@ -132,6 +135,30 @@ constexpr uint8_t PhaseMask() {
     mask |= 4;
   }
   return mask;
+}
+
+// Whether a component class overrides any 2D contact callback; one it hides from view counts as overridden.
+template <class T>
+constexpr bool HearsContacts2D() {
+  if constexpr (requires {
+                  &T::OnTriggerEnter2D;
+                  &T::OnTriggerStay2D;
+                  &T::OnTriggerExit2D;
+                  &T::OnCollisionEnter2D;
+                  &T::OnCollisionStay2D;
+                  &T::OnCollisionExit2D;
+                }) {
+    using Trigger = void (Component::*)(Collider2D&);
+    using Touch = void (Component::*)(Collision2D&);
+    return !std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
+           !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger> ||
+           !std::is_same_v<decltype(&T::OnCollisionEnter2D), Touch> ||
+           !std::is_same_v<decltype(&T::OnCollisionStay2D), Touch> ||
+           !std::is_same_v<decltype(&T::OnCollisionExit2D), Touch>;
+  } else {
+    return true;
+  }
 }
 }  // namespace detail
 

@@ -47,6 +47,7 @@ class GameObject final : public Object {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *owned;
     static_cast<Component&>(ref).phaseMask_ = detail::PhaseMask<T>();
+    static_cast<Component&>(ref).hearsContacts2D_ = detail::HearsContacts2D<T>();
     static_cast<Component&>(ref).typeId_ = TypeIdOf<T>();
     Attach(std::move(owned));
     return ref;

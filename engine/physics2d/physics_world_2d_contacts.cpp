@@ -25,8 +25,10 @@ struct PhysicsWorld2D::ContactSide {
   static constexpr const char* kCollisionWhere = "OnCollision2D";
 
   static bool InWorld(const Collider2D& c, const PhysicsWorld2D& w) { return c.world_ == &w; }
-  static bool IsPhysics(const Component& c) {
-    return dynamic_cast<const Collider2D*>(&c) || dynamic_cast<const Rigidbody2D*>(&c) ||
+  // Left out of the listener lists: physics components, and those whose class has no 2D contact callback (each
+  // call to them would do nothing, and a crowd of touching bodies makes many a step).
+  static bool Deaf(const Component& c) {
+    return !c.HearsContacts2D() || dynamic_cast<const Collider2D*>(&c) || dynamic_cast<const Rigidbody2D*>(&c) ||
            dynamic_cast<const PlatformEffector2D*>(&c);
   }
   static const GameObject* BodyObject(const Collider2D& c) {
@@ -34,10 +36,10 @@ struct PhysicsWorld2D::ContactSide {
     return rb && &rb->gameObject != &c.gameObject ? &rb->gameObject : nullptr;
   }
   static bool HasListeners(const World& w, Collider2D& c) {
-    return c.listeners_.Refresh(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
+    return c.listeners_.Refresh(c.gameObject, BodyObject(c), Deaf, w.builds_);
   }
   static bool Heard(const World& w, Collider2D& c) {
-    return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), IsPhysics, w.builds_);
+    return c.listeners_.RefreshQuiet(c.gameObject, BodyObject(c), Deaf, w.builds_);
   }
   static const RecycledVector<Component*>& Listeners(const Collider2D& c) { return c.listeners_.List(); }
   static void OnTrigger(Component& c, ContactKind kind, Collider2D& other) {

@@ -11,8 +11,8 @@ class Component;
 class GameObject;
 
 // The components that hear one collider's contacts: those on its object and, when its body sits on another
-// object, on that one, the physics components left out. Collected again only when either object's component list
-// has changed since.
+// object, on that one, those the world skips (physics components, deaf ones) left out. Collected again only when
+// either object's component list has changed since.
 class ContactListeners {
  public:
   using Skip = bool (*)(const Component&);

@@ -64,12 +64,14 @@ bool ArenaAutoplay::InView(const engine::Vector3& world) const {
 engine::Vector2 ArenaAutoplay::KiteDirection() {
   const engine::Vector2 at = Flat(hero_->Position());
   engine::Vector2 away;
+  // Cheapest test first: the view test is dear, and only near enemies need it.
   for (engine::Transform* child : arena_->Children()) {
     engine::GameObject& go = child->gameObject;
-    if (!go.ActiveInHierarchy() || !InView(child->Position())) continue;
-    const engine::Vector2 d = at - Flat(child->Position());
+    if (!IsEnemy(go.name) || !go.ActiveInHierarchy()) continue;
+    const engine::Vector3 p = child->Position();
+    const engine::Vector2 d = at - Flat(p);
     const float distance = d.magnitude();
-    if (IsEnemy(go.name) && distance < kThreatDistance && distance > 1e-3f) away += d / (distance * distance * distance);
+    if (distance < kThreatDistance && distance > 1e-3f && InView(p)) away += d / (distance * distance * distance);
   }
   for (const auto& hazard : hazards_) {
     engine::Transform* h = hazard.Get();

@@ -477,3 +477,43 @@ TEST_F(Physics2DTest, GroundTurnedTriggerUnderARestingBallEndsTheCollisionAndSta
 }
 
 }  // namespace
+
+namespace {
+
+// Hears through its base's callbacks only.
+class InheritedLog2D : public ContactLog2D {
+ public:
+  using ContactLog2D::ContactLog2D;
+};
+
+// Its one callback is out of view of the engine's check.
+class PrivateLog2D : public Behaviour {
+ public:
+  explicit PrivateLog2D(Lines& out) : out_(out) {}
+
+ private:
+  void OnCollisionEnter2D(Collision2D& c) override {
+    out_.push_back(gameObject.name + ":Private:" + c.collider.gameObject.name);
+  }
+  Lines& out_;
+};
+
+class Deaf2D : public Behaviour {};
+
+static_assert(!detail::HearsContacts2D<Deaf2D>());
+static_assert(detail::HearsContacts2D<InheritedLog2D>() && detail::HearsContacts2D<PrivateLog2D>());
+
+TEST_F(Physics2DTest, InheritedAndPrivateCallbacksHearWhileCallbacklessComponentsAreLeftOut) {
+  Ground();
+  auto& ball = Ball("ball", {0, 1.2f});
+  ball.AddComponent<Deaf2D>();
+  ball.AddComponent<InheritedLog2D>(log);
+  ball.AddComponent<PrivateLog2D>(log);
+  ball.AddComponent<Deaf2D>();
+  rt.RunFrames(60);
+  const Lines got = Take();
+  EXPECT_EQ(With(got, "ball:CollisionEnter:ground").size(), 1u) << ::testing::PrintToString(got);
+  EXPECT_EQ(With(got, "ball:Private:ground").size(), 1u) << ::testing::PrintToString(got);
+}
+
+}  // namespace
