@@ -6,12 +6,12 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "games/hoop/scene_names.h"
 #include "games/hoop/scene_values.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/swipe_launch_aim.h"
 
 namespace {
 
@@ -24,15 +24,6 @@ constexpr float kGravity = 9.81f;
 constexpr double kRetrySeconds = 1.5;
 // A poor player swipes about half as long as the throw needs.
 constexpr float kPoorSwipeShare = 0.55f;
-
-// Where a throw turned `turn` degrees heads: a swipe pushes the waiting ball along its pitched up axis, turned
-// about its own forward axis by the swipe's lean.
-engine::Vector3 ThrowDirection(float turn) {
-  return engine::Quaternion::Euler(v::kPlayerBallPitch, 0, 0) * engine::Quaternion::Euler(0, 0, turn) *
-         engine::Vector3::up();
-}
-
-float Heading(engine::Vector3 d) { return std::atan2(d.x, d.z); }
 
 // The swipe length that throws at `speed`: the design's speed grows linearly with the length.
 float SwipeLengthFor(float speed) {
@@ -155,24 +146,12 @@ void HoopAutoplay::Swipe() {
     const engine::Vector3 aim = hoop_->Position() + hoopVelocity_ * flight;
     const float dx = aim.x - b.x, dz = aim.z - b.z;
     const float heading = std::atan2(dx, dz);
-    // The lean whose throw heads at the rim: the heading falls as the turn grows.
-    float lo = -89, hi = 89;
-    for (int i = 0; i < 40; ++i) {
-      const float mid = 0.5f * (lo + hi);
-      if (Heading(ThrowDirection(mid)) > heading) lo = mid;
-      else hi = mid;
-    }
-    turn = 0.5f * (lo + hi);
-    const engine::Vector3 d = ThrowDirection(turn);
-    const float horizontal = std::hypot(d.x, d.z);
-    if (horizontal <= 1e-4f) return;
-    const float tanE = d.y / horizontal;
-    const float cosE = horizontal / d.magnitude();
+    // The lean whose throw heads at the rim.
+    turn = TurnForHeading(v::kPlayerBallPitch, heading, 89);
     const float dist = std::hypot(dx, dz);
-    const float denom = 2 * cosE * cosE * (dist * tanE - (aim.y - b.y));
-    if (denom <= 0) return;
-    speed = std::sqrt(kGravity * dist * dist / denom);
-    if (!std::isfinite(speed)) return;
+    float cosE = 0;
+    const engine::Vector3 d = SwipeLaunchDirection(v::kPlayerBallPitch, turn);
+    if (!BallisticLaunchSpeed(d, dist, aim.y - b.y, kGravity, speed, cosE)) return;
     flight = dist / (speed * cosE);
   }
   float length = SwipeLengthFor(speed);

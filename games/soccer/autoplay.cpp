@@ -12,6 +12,7 @@
 #include "games/soccer/scene_names.h"
 #include "games/soccer/scene_values.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/swipe_launch_aim.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ constexpr float kAimReach = 1.2f;
 constexpr int kAimPoints = 17;
 constexpr float kAimHeight = 0.45f;
 
-// Where a kick turned `turn` degrees heads, in the rig's frame: along the waiting ball's pitched up axis, turned
-// about its own forward axis.
-engine::Vector3 KickDirection(float turn) {
-  return engine::Quaternion::Euler(v::kBallPitch, 0, 0) * engine::Quaternion::Euler(0, 0, turn) *
-         engine::Vector3::up();
-}
+// Where a kick turned `turn` degrees heads, in the rig's frame.
+engine::Vector3 KickDirection(float turn) { return SwipeLaunchDirection(v::kBallPitch, turn); }
 
 float Heading(engine::Vector3 d) { return std::atan2(d.x, d.z); }
 
@@ -216,23 +213,13 @@ bool SoccerAutoplay::PlanKick(engine::Vector3 aimPoint, float& lean, float& leng
   // The rig faces the goal's centre: a kick without lean heads there.
   const float rigYaw = std::atan2(goalCentre.x - b.x, goalCentre.z - b.z);
   const float wanted = std::atan2(aimPoint.x - b.x, aimPoint.z - b.z) - rigYaw;
-  float lo = -63, hi = 63;
-  for (int i = 0; i < 40; ++i) {
-    const float mid = 0.5f * (lo + hi);
-    if (Heading(KickDirection(mid)) > wanted) lo = mid;
-    else hi = mid;
-  }
-  const float turn = 0.5f * (lo + hi);
+  const float turn = TurnForHeading(v::kBallPitch, wanted, 63);
   const engine::Vector3 d = KickDirection(turn);
   if (std::fabs(Heading(d) - wanted) > 0.01f) return false;
-  const float horizontal = std::hypot(d.x, d.z);
-  const float tanE = d.y / horizontal;
-  const float cosE = horizontal / d.magnitude();
   const float dist = std::hypot(aimPoint.x - b.x, aimPoint.z - b.z);
-  const float denom = 2 * cosE * cosE * (dist * tanE - (aimPoint.y - b.y));
-  if (denom <= 0) return false;
-  const float speed = std::sqrt(v::kGravity * dist * dist / denom);
-  if (!std::isfinite(speed) || speed < v::kSpeedAtShortestSwipe || speed > v::kSpeedAtLongSwipe) return false;
+  float speed = 0, cosE = 0;
+  if (!BallisticLaunchSpeed(d, dist, aimPoint.y - b.y, v::kGravity, speed, cosE)) return false;
+  if (speed < v::kSpeedAtShortestSwipe || speed > v::kSpeedAtLongSwipe) return false;
   lean = turn / v::kSwipeTurnPerLean;
   length = SwipeLengthFor(speed);
 
