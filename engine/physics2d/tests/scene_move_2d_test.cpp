@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
-#include <utility>
-
 #include "engine/core/runtime.h"
+#include "engine/physics_common/tests/scene_move_case.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
@@ -15,23 +12,7 @@ using namespace engine;
 
 namespace {
 
-// Runs a step of the test from inside a frame, once.
-struct Once : Behaviour {
-  std::function<void()> run;
-  void Update() override {
-    if (run) std::exchange(run, nullptr)();
-  }
-};
-
-// How a falling ball leaves its scene for the root that survives loads, where the floor is.
-struct Move {
-  const char* name;
-  bool underKeeper;     // parented under a survivor instead of kept itself
-  bool refilled;        // as many objects made in the old scene that frame as left it
-  bool loadSameFrame;   // the old scene unloaded at the end of that frame
-  bool shapeOnChild;    // its collider on a child object, its body and listener on the ball
-};
-void PrintTo(const Move& m, std::ostream* os) { *os << m.name; }
+using scene_move_case::Move;
 
 class SceneMove2DTest : public ::testing::TestWithParam<Move> {};
 
@@ -55,18 +36,7 @@ TEST_P(SceneMove2DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
   ball.AddComponent<ContactLog2D>(log);
   rt.RunFrames(3);  // falling in the first scene's world
 
-  auto load = [&rt] { rt.scenes.LoadSceneFrom("next", [](Scene&) {}); };
-  keeper.AddComponent<Once>().run = [&] {
-    if (m.underKeeper)
-      ball.transform.SetParent(&keeper.transform);
-    else
-      DontDestroyOnLoad(ball);
-    for (int i = 0; m.refilled && i < (m.shapeOnChild ? 2 : 1); ++i) GameObject::Create("newcomer");
-    if (m.loadSameFrame) load();
-  };
-  rt.Tick();
-  if (!m.loadSameFrame) load();
-  rt.RunFrames(120);
+  scene_move_case::MoveToSurvivors(rt, m, keeper, ball);
 
   // It fell on, landed on the survivors' floor, and queries find it there.
   EXPECT_NEAR(ball.transform.Position().y, 1.0f, 0.05f) << m.name;
@@ -77,11 +47,7 @@ TEST_P(SceneMove2DTest, BallMovedToTheSurvivorRootGoesOnInItsWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, SceneMove2DTest,
-    ::testing::Values(Move{"kept", false, false, false, false},
-                      Move{"kept while the old scene is refilled", false, true, false, false},
-                      Move{"parented while the old scene is refilled", true, true, false, false},
-                      Move{"kept and the old scene unloaded that frame", false, false, true, false},
-                      Move{"kept with its collider on a child, the old scene refilled", false, true, false, true}),
+    ::testing::ValuesIn(scene_move_case::kMoves),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
