@@ -1,9 +1,13 @@
 #include "bench/games/match_bench.h"
 
+#include <execinfo.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/testing/allocation_counter.h"
 #include "bridge/game_catalog.h"
@@ -15,6 +19,18 @@ double Seconds(clockid_t clock) {
   timespec ts{};
   clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// VESSA_BENCH_TRACE_ALLOCS=1 prints the stack of every steady-frame allocation to stderr (symbolize the
+// "(+0x…)" offsets with addr2line -fCe bench_games), to find what still allocates.
+const bool kTraceAllocations = std::getenv("VESSA_BENCH_TRACE_ALLOCS") != nullptr;
+
+void TraceAllocation(std::size_t size) {
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "steady-frame allocation of %zu bytes\n", size);
+  if (n > 0) (void)!write(2, line, static_cast<size_t>(n));
+  void* frames[24];
+  backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
 }
 
 struct MatchStats {
@@ -69,10 +85,12 @@ MatchStats PlayOnce(const MatchScript& script) {
       break;
     }
     const bool steady = startedAt >= 0 && stats.simulatedSeconds - startedAt >= script.warmupSeconds;
+    if (kTraceAllocations) SetAllocationObserver(steady ? TraceAllocation : nullptr);
     const uint64_t allocsBefore = AllocationCount();
     const double before = Seconds(CLOCK_MONOTONIC);
     rt.Tick();
     const double cost = Seconds(CLOCK_MONOTONIC) - before;
+    if (kTraceAllocations) SetAllocationObserver(nullptr);
     const uint64_t allocs = AllocationCount() - allocsBefore;
     stats.frameSeconds.push_back(cost);
     stats.simulatedSeconds += rt.Step();
@@ -82,6 +100,7 @@ MatchStats PlayOnce(const MatchScript& script) {
       stats.steadyAllocatingFrames += allocs > 0 ? 1 : 0;
     }
   }
+  SetAllocationObserver(nullptr);
   stats.cpuSeconds = Seconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
   return stats;
 }

@@ -15,7 +15,11 @@
 
 namespace {
 std::atomic<uint64_t> allocations{0};
+std::atomic<AllocationObserver> observer{nullptr};
+thread_local bool observing = false;  // the observer's own allocations are not observed
 }
+
+void SetAllocationObserver(AllocationObserver o) { observer.store(o, std::memory_order_relaxed); }
 
 uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
@@ -26,6 +30,11 @@ bool AllocationsCounted() { return true; }
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  if (AllocationObserver o = observer.load(std::memory_order_relaxed); o && !observing) {
+    observing = true;
+    o(size);
+    observing = false;
+  }
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

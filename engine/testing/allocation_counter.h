@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Heap allocations made so far by this process (all threads), for the benchmarks and the few tests that pin
@@ -7,3 +8,7 @@ uint64_t AllocationCount();
 
 // False under the address sanitizer, which keeps its own allocator: nothing is counted there.
 bool AllocationsCounted();
+
+// Called with each counted allocation's size while set (nullptr: none); for tracing where a benchmark allocates.
+using AllocationObserver = void (*)(std::size_t size);
+void SetAllocationObserver(AllocationObserver observer);
