@@ -8,9 +8,11 @@ namespace engine {
 
 Transform::Transform() : Component(*this) { SetEnabledSwitchless(); }
 
+// A loop up the parents rather than a call per level: positions are read for every body every step.
 Vector3 Transform::TransformPoint(Vector3 p) const {
-  Vector3 r = localPosition_ + localRotation_ * Vector3::Scale(localScale_, p);
-  return parent_ ? parent_->TransformPoint(r) : r;
+  for (const Transform* t = this; t; t = t->parent_)
+    p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
+  return p;
 }
 
 void Transform::TransformPoints(Vector3* points, int n) const {
@@ -30,8 +32,6 @@ Vector3 Transform::TransformVector(Vector3 v) const {
   Vector3 r = localRotation_ * Vector3::Scale(localScale_, v);
   return parent_ ? parent_->TransformVector(r) : r;
 }
-
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 p) { Write(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 

@@ -26,7 +26,7 @@ class Transform final : public Component {
   Vector3 LocalEulerAngles() const { return localRotation_.eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { Write(localRotation_, Quaternion::Euler(e)); }
 
-  Vector3 Position() const;
+  Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
   void SetPosition(Vector3 p);
   Quaternion Rotation() const;
   void SetRotation(Quaternion q);

@@ -378,9 +378,10 @@ void PhysicsWorld2D::Simulate(float dt) {
         Vector3 e = q.eulerAngles();
         rb->transform.SetRotation(Quaternion::Euler(e.x, e.y, angle * kDeg));
       }
+      rb->syncedRotation_ = rb->transform.Rotation();
     }
+    // An unturned body keeps the rotation the sync compared: nothing but this write-back ran since.
     rb->syncedPosition_ = rb->transform.Position();
-    rb->syncedRotation_ = rb->transform.Rotation();
     rb->syncedAt_ = Transform::ChangeTick();
   }
   Transform::TakeChangeTick();

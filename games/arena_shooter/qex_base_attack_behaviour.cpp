@@ -5,7 +5,11 @@
 float QEX_BaseAttackBehaviour::GameTime() { return engine::Rt().time.Now(); }
 
 bool QEX_BaseAttackBehaviour::InRange(const engine::Transform& target) const {
-  return engine::Vector3::Distance(transform.Position(), target.Position()) <= attackRange;
+  return InRangeFrom(transform.Position(), target);
+}
+
+bool QEX_BaseAttackBehaviour::InRangeFrom(engine::Vector3 at, const engine::Transform& target) const {
+  return engine::Vector3::Distance(at, target.Position()) <= attackRange;
 }
 
 bool QEX_BaseAttackBehaviour::CanAttack(const engine::Transform&) const { return HasCD(); }

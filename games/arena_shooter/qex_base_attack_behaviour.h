@@ -14,6 +14,8 @@ class QEX_BaseAttackBehaviour : public engine::MonoBehaviour {
   float nextTimeToAttack = 0;
 
   virtual bool InRange(const engine::Transform& target) const;
+  // The same from a position of this object already read this step.
+  bool InRangeFrom(engine::Vector3 at, const engine::Transform& target) const;
   virtual bool CanAttack(const engine::Transform& target) const;
   virtual void Attack(engine::Transform& target);
   bool HasCD() const;

@@ -1,5 +1,6 @@
 #include "games/arena_shooter/qex_enemy.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 #include "games/arena_shooter/qex_game_controller.h"
@@ -8,7 +9,8 @@
 #include "toolkit/coroutine_template.h"
 
 QEX_EnemyMovementController* QEX_Enemy::MovementController() const {
-  return dynamic_cast<QEX_EnemyMovementController*>(movementController.Get());
+  QEX_BaseMovement* mover = movementController.Get();
+  return mover ? engine::ComponentAs<QEX_EnemyMovementController>(mover) : nullptr;
 }
 
 engine::Collider2D* QEX_Enemy::Collider() const {
@@ -42,14 +44,16 @@ void QEX_Enemy::DoFixedUpdate() {
   QEX_EnemyAttackController* attack = AttackController();
   QEX_EnemyMovementController* mover = MovementController();
   QEX_AnimatorController* animator = animatorController.Get();
-  if (attack && attack->HasMeleeAttack() && attack->InMeleeRange()) {
+  // Read once: nothing before the next physics step moves an enemy.
+  const engine::Vector3 at = transform.Position();
+  if (attack && attack->HasMeleeAttack() && attack->InMeleeRange(at)) {
     attack->HandleMeleeAttack();
     if (animator) animator->PlayMeeleAttack();
     if (mover && animator) mover->DisableMovement(animator->MeleeAttackAnimationDuration());
-  } else if (mover && mover->UpdateMovement()) {
+  } else if (mover && mover->UpdateMovementFrom(at)) {
     if (animator) animator->PlayWalk();
   }
-  if (attack && attack->CanRangeAttack() && attack->InRangeRange()) {
+  if (attack && attack->CanRangeAttack() && attack->InRangeRange(at)) {
     attack->HandleRangeAttack();
     if (animator) animator->PlayRangeAttack();
     if (mover && animator) mover->DisableMovement(animator->RangeAttackAnimationDuration());

@@ -10,16 +10,16 @@ void Hit(QEX_BaseAttackBehaviour* behaviour, engine::Transform* target) {
 }
 }  // namespace
 
-bool QEX_EnemyAttackController::InMeleeRange() const {
+bool QEX_EnemyAttackController::InMeleeRange(engine::Vector3 at) const {
   engine::Transform* t = target.Get();
   QEX_MeleeAttackBehaviour* melee = meleeAttackBehaviour.Get();
-  return t && melee && melee->InRange(*t);
+  return t && melee && melee->InRangeFrom(at, *t);
 }
 
-bool QEX_EnemyAttackController::InRangeRange() const {
+bool QEX_EnemyAttackController::InRangeRange(engine::Vector3 at) const {
   engine::Transform* t = target.Get();
   QEX_RangeAttackBegaviour* ranged = rangeAttackBehaviour.Get();
-  return t && ranged && ranged->InRange(*t);
+  return t && ranged && ranged->InRangeFrom(at, *t);
 }
 
 bool QEX_EnemyAttackController::CanRangeAttack() const {

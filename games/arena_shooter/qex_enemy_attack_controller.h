@@ -16,8 +16,9 @@ class QEX_EnemyAttackController : public engine::MonoBehaviour {
   bool HasMeleeAttack() const { return static_cast<bool>(meleeAttackBehaviour); }
   bool HasRangeAttack() const { return static_cast<bool>(rangeAttackBehaviour); }
   bool HasTarget() const { return static_cast<bool>(target); }
-  bool InMeleeRange() const;
-  bool InRangeRange() const;
+  // From the enemy's position as read this step (at).
+  bool InMeleeRange(engine::Vector3 at) const;
+  bool InRangeRange(engine::Vector3 at) const;
   bool CanRangeAttack() const;
   void HandleMeleeAttack();
   void HandleRangeAttack();

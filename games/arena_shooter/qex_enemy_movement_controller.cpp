@@ -16,10 +16,12 @@ float QEX_EnemyMovementController::MoveSpeed() const {
 
 void QEX_EnemyMovementController::DisableMovement(float duration) { nextTimeMove = GameTime() + duration; }
 
-bool QEX_EnemyMovementController::UpdateMovement() {
+bool QEX_EnemyMovementController::UpdateMovement() { return UpdateMovementFrom(transform.Position()); }
+
+bool QEX_EnemyMovementController::UpdateMovementFrom(engine::Vector3 at) {
   QEX_Character* chased = target.Get();
   if (GameTime() <= nextTimeMove || !chased) return false;
-  const engine::Vector3 u = (transform.Position() - chased->transform.Position()).normalized();
+  const engine::Vector3 u = (at - chased->transform.Position()).normalized();
   if (!OnMove.Empty()) OnMove.Invoke(u);
   if (engine::Rigidbody2D* body = rb.Get()) body->AddForce({-u.x * speed, -u.y * speed});
   return true;

@@ -19,4 +19,6 @@ class QEX_EnemyMovementController : public QEX_BaseMovement {
   void Init() override { nextTimeMove = 0; }
   void DisableMovement(float duration);
   bool UpdateMovement() override;
+  // The same from its position as already read this step (at).
+  bool UpdateMovementFrom(engine::Vector3 at);
 };
