@@ -72,6 +72,7 @@ struct PhysicsWorld3D::Impl {
 
   explicit Impl(PhysicsWorld3D& o)
       : owner(o),
+        config(ConfigInfo()),
         dispatcher(&config, *this),
         filter(*this),
         world(&dispatcher, &broadphase, &solver, &config, *this) {
@@ -172,6 +173,16 @@ struct PhysicsWorld3D::Impl {
     }
   }
   static constexpr size_t kFewBodies = 16;
+
+  // The library's default pools hold 4,096 pairs and are zeroed page by page when a world is made, which costs a
+  // scene load more than many frames; our scenes touch a handful of pairs at once. Past the pools the library
+  // takes memory from the heap.
+  static btDefaultCollisionConstructionInfo ConfigInfo() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
 
   PhysicsWorld3D& owner;
   btDefaultCollisionConfiguration config;
