@@ -54,6 +54,9 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
   Gap best{0, 0, false};
   float bestX = 0;
   for (engine::Transform* pipe : pipes_->Children()) {
+    const engine::Vector3 at = pipe->Position();
+    // Only a nearer pipe can take the place of the one found: the others' pictures need no reading.
+    if (best.found && !(at.x < bestX)) continue;
     float low = -1e9f, high = 1e9f, right = -1e9f;
     bool any = false;
     for (engine::Transform* part : pipe->Children()) {
@@ -62,17 +65,15 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
       if (!sprite || !sprite->Enabled()) continue;  // only what is drawn
       const engine::Bounds b = sprite->bounds();
       right = std::max(right, b.max().x);
-      if (b.center.y > pipe->Position().y)
+      if (b.center.y > at.y)
         high = std::min(high, b.min().y);
       else
         low = std::max(low, b.max().y);
       any = true;
     }
     if (!any || right < swimmerX - swimmer_scene::kSwimmerRadius) continue;
-    if (!best.found || pipe->Position().x < bestX) {
-      best = {low, high, true};
-      bestX = pipe->Position().x;
-    }
+    best = {low, high, true};
+    bestX = at.x;
   }
   return best;
 }
