@@ -116,6 +116,8 @@ class PhysicsWorld2D final : public SceneSystem {
   uint64_t syncTick_ = 0;
   // Steps whose events were built: the passes the listener lists are checked in.
   uint64_t builds_ = 0;
+  // Where the last build found a collider that someone hears: usually still heard, so it is asked first.
+  size_t heardAt_ = 0;
 };
 
 }  // namespace engine
