@@ -1,5 +1,6 @@
 #pragma once
 // The library side of a 3D world, shared by the files that make up PhysicsWorld3D; nothing else includes it.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <span>
@@ -33,9 +34,34 @@ struct PhysicsWorld3D::Impl {
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
       return btCollisionDispatcher::needsCollision(a, b) && impl_.Interacts(*a, *b);
     }
+    // A trigger only asks whether a sphere and a box overlap: the library's exact sphere-box test answers that
+    // for a fraction of the general convex test, which pays for a penetration search every step that a ball
+    // spends inside a trigger. Whether an object is a trigger stays fixed for its life.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType type) override {
+      if (type == BT_CONTACT_POINT_ALGORITHMS &&
+          (!a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse())) {
+        const int ta = a->getCollisionShape()->getShapeType(), tb = b->getCollisionShape()->getShapeType();
+        btCollisionAlgorithmCreateFunc* make = nullptr;
+        if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) make = &sphereBox_;
+        if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) make = &boxSphere_;
+        if (make) {
+          btCollisionAlgorithmConstructionInfo info;
+          info.m_dispatcher1 = this;
+          info.m_manifold = shared;
+          return make->CreateCollisionAlgorithm(info, a, b);
+        }
+      }
+      return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+    }
 
    private:
+    struct BoxSphere : btSphereBoxCollisionAlgorithm::CreateFunc {
+      BoxSphere() { m_swapped = true; }
+    };
     Impl& impl_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    BoxSphere boxSphere_;
   };
 
   class PairFilter final : public btOverlapFilterCallback {
