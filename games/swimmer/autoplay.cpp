@@ -15,6 +15,8 @@ namespace {
 constexpr float kStrokeLift = static_cast<float>(swimmer_scene::kStrokeVelocity * swimmer_scene::kStrokeVelocity) /
                               (2 * 9.81f * swimmer_scene::kSwimmerGravityScale);
 constexpr float kMargin = 0.25f;
+// A pipe this far behind the swimmer has passed however its picture's edge is rounded.
+constexpr float kBehindMargin = 0.01f;
 }  // namespace
 
 bool SwimmerAutoplay::Resolve() {
@@ -57,6 +59,8 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
     const engine::Vector3 at = pipe->Position();
     // Only a nearer pipe can take the place of the one found: the others' pictures need no reading.
     if (best.found && !(at.x < bestX)) continue;
+    // Nor does a pipe that is plainly behind the swimmer already, pipes being as wide as they are drawn.
+    if (at.x + swimmer_scene::kPipeWidth * 0.5f + kBehindMargin < swimmerX - swimmer_scene::kSwimmerRadius) continue;
     float low = -1e9f, high = 1e9f, right = -1e9f;
     bool any = false;
     for (engine::Transform* part : pipe->Children()) {
