@@ -120,6 +120,7 @@ struct SwimmerParts {
 
 SwimmerParts AddSwimmer(Scene& scene, const char* name, Vector3 position, bool ghost) {
   GameObject& root = GameObject::Create(scene, name);
+  root.layer = v::kSwimmerLayer;
   root.transform.SetPosition(position);
   auto& body = root.AddComponent<Rigidbody2D>();
   body.SetGravityScale(v::kSwimmerGravityScale);
@@ -208,6 +209,7 @@ void BuildSwimmerScene(Scene& scene) {
   culling.layer = v::kCullingLayer;
   Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kGapMarkerLayer);
   Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kBoundsLayer);
+  Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kSwimmerLayer);
   culling.AddComponent<DriftyCullingPipe>();
   auto& cullingBody = culling.AddComponent<Rigidbody2D>();
   cullingBody.SetGravityScale(0);

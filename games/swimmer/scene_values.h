@@ -72,7 +72,8 @@ inline constexpr bool kWithIA = true;
 inline constexpr float kBubbleWobble = 0.1f;
 
 // Layers of the swimmer's own, so that the culling area, which only ever shows and hides the pipes' bodies, does
-// not keep a contact with every gap trigger, median sensor and wall it covers. Numbers no other game uses.
+// not keep a contact with every gap trigger, median sensor, wall and swimmer it covers. Numbers no other game uses.
+inline constexpr int kSwimmerLayer = 18;
 inline constexpr int kBoundsLayer = 19;
 inline constexpr int kCullingLayer = 30;
 inline constexpr int kGapMarkerLayer = 31;
