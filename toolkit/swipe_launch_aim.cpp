@@ -4,18 +4,27 @@
 
 #include "engine/math/quaternion.h"
 
+namespace {
+engine::Vector3 Launch(const engine::Quaternion& pitch, float turnDegrees) {
+  return pitch * engine::Quaternion::Euler(0, 0, turnDegrees) * engine::Vector3::up();
+}
+}  // namespace
+
 engine::Vector3 SwipeLaunchDirection(float pitchDegrees, float turnDegrees) {
-  return engine::Quaternion::Euler(pitchDegrees, 0, 0) * engine::Quaternion::Euler(0, 0, turnDegrees) *
-         engine::Vector3::up();
+  return Launch(engine::Quaternion::Euler(pitchDegrees, 0, 0), turnDegrees);
 }
 
 float TurnForHeading(float pitchDegrees, float heading, float maxTurn) {
+  const engine::Quaternion pitch = engine::Quaternion::Euler(pitchDegrees, 0, 0);
   float lo = -maxTurn, hi = maxTurn;
   for (int i = 0; i < 40; ++i) {
     const float mid = 0.5f * (lo + hi);
-    const engine::Vector3 d = SwipeLaunchDirection(pitchDegrees, mid);
+    const engine::Vector3 d = Launch(pitch, mid);
+    const float wasLo = lo, wasHi = hi;
     if (std::atan2(d.x, d.z) > heading) lo = mid;
     else hi = mid;
+    // Once a halving changes neither end (the ends are neighbouring floats), every later one would not either.
+    if (lo == wasLo && hi == wasHi) break;
   }
   return 0.5f * (lo + hi);
 }

@@ -115,8 +115,13 @@ class PhysicsWorld2D final : public SceneSystem {
   Vector2 gravity_{0, -9.81f};
   // The transform change tick the current sync reads poses at.
   uint64_t syncTick_ = 0;
+  // Transform::StampCount() when the poses were last all looked at (or written back by the step): while it stays
+  // the same, no watched transform can have moved since, and a sync checks only the layers.
+  uint64_t stampsSeen_ = ~uint64_t{0};
   // Steps whose events were built: the passes the listener lists are checked in.
   uint64_t builds_ = 0;
+  // Where the last build found a collider that someone hears: usually still heard, so it is asked first.
+  size_t heardAt_ = 0;
 };
 
 }  // namespace engine

@@ -108,8 +108,13 @@ PhysicsWorld2D::Snapshot PhysicsWorld2D::SnapshotOf(const b2Contact& c, const Co
 
 void PhysicsWorld2D::BuildEvents() {
   ++builds_;
-  bool anyHeard = std::any_of(colliders_.begin(), colliders_.end(),
+  bool anyHeard = heardAt_ < colliders_.size() && ContactSide::Heard(*this, *colliders_[heardAt_]);
+  if (!anyHeard) {
+    auto heard = std::find_if(colliders_.begin(), colliders_.end(),
                               [this](Collider2D* c) { return ContactSide::Heard(*this, *c); });
+    anyHeard = heard != colliders_.end();
+    if (anyHeard) heardAt_ = static_cast<size_t>(heard - colliders_.begin());
+  }
   pairs_.Build([this](Collider2D& c) { return ContactSide::Heard(*this, c); },
                [this](Pairs::Pair& p, ContactKind kind) {
                  // An enter reads the contact as it began; a stay as the step left it.

@@ -256,8 +256,18 @@ void PhysicsWorld2D::Sync() {
     if (!b->body_) CreateBody(*b);
   newBodies_.clear();
 
+  const bool stamped = Transform::StampCount() != stampsSeen_;
+  stampsSeen_ = Transform::StampCount();
+  if (!stamped) {
+    for (Collider2D* c : colliders_)
+      if (!c->shapeDirty_ && c->builtLayer_ != c->gameObject.layer) {
+        c->builtLayer_ = c->gameObject.layer;
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+      }
+  }
   // Transforms moved by code since the last step are teleports.
   for (Rigidbody2D* b : bodies_) {
+    if (!stamped) break;
     if (!b->transform.ChangedSince(b->syncedAt_)) continue;
     b->syncedAt_ = syncTick_;
     Vector3 p = b->transform.Position();
@@ -272,6 +282,7 @@ void PhysicsWorld2D::Sync() {
     }
   }
   for (Collider2D* c : colliders_) {
+    if (!stamped) break;
     if (c->shapeDirty_) continue;
     const bool moved = c->transform.ChangedSince(c->syncedAt_);
     if (moved) {
@@ -385,6 +396,9 @@ void PhysicsWorld2D::Simulate(float dt) {
     rb->syncedAt_ = Transform::ChangeTick();
   }
   Transform::TakeChangeTick();
+  // What the write-back stamped needs no sync: the bodies know their poses, and the colliders riding them have
+  // nothing to update but their own stamps.
+  stampsSeen_ = Transform::StampCount();
   BuildEvents();
 }
 

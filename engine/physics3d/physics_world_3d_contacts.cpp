@@ -143,12 +143,17 @@ namespace {
 // A continuous body passes thin triggers between two steps: sweeping it from where it was to where it is finds the
 // triggers on the way.
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-  SweepCallback(const PhysicsWorld3D::Impl& impl, const btCollisionObject& self,
+  SweepCallback(const PhysicsWorld3D::Impl& impl, const btCollisionObject& self, const Collider& selfCollider,
                 RecycledVector<const btCollisionObject*>& hits)
-      : impl_(impl), self_(self), hits_(hits) {}
+      : impl_(impl), self_(self), selfId_(selfCollider.GetInstanceID()), hits_(hits) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != &self_ && !o->hasContactResponse() && impl_.MayPair(self_, *o) && impl_.Interacts(self_, *o);
+    if (o == &self_ || o->hasContactResponse() || !impl_.MayPair(self_, *o) || !impl_.Interacts(self_, *o))
+      return false;
+    // A trigger the step already saw touching needs no sweep: the pass would add nothing, and a body resting
+    // inside a trigger would otherwise pay for a penetration query every step.
+    const Collider* other = PhysicsWorld3D::Impl::ColliderAt(*o, 0);
+    return !other || !impl_.pairs.Touching(PairKey::Of(selfId_, other->GetInstanceID()));
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
     hits_.push_back(r.m_hitCollisionObject);
@@ -156,6 +161,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   }
   const PhysicsWorld3D::Impl& impl_;
   const btCollisionObject& self_;
+  int64_t selfId_;
   RecycledVector<const btCollisionObject*>& hits_;
 };
 
@@ -168,9 +174,9 @@ void PhysicsWorld3D::Impl::SweepTriggers() {
     const btTransform& to = b.getWorldTransform();
     if ((to.getOrigin() - s.from.getOrigin()).length2() < 1e-8f) continue;
     sweepHits.clear();
-    SweepCallback cb(*this, b, sweepHits);
-    world.convexSweepTest(static_cast<const btConvexShape*>(b.getCollisionShape()), s.from, to, cb, 0);
     Collider* self = s.body->parts_[0];
+    SweepCallback cb(*this, b, *self, sweepHits);
+    world.convexSweepTest(static_cast<const btConvexShape*>(b.getCollisionShape()), s.from, to, cb, 0);
     for (const btCollisionObject* o : sweepHits) {
       Collider* other = ColliderAt(*o, 0);
       if (!other) continue;

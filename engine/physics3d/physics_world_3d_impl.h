@@ -1,5 +1,6 @@
 #pragma once
 // The library side of a 3D world, shared by the files that make up PhysicsWorld3D; nothing else includes it.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <span>
@@ -33,9 +34,34 @@ struct PhysicsWorld3D::Impl {
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
       return btCollisionDispatcher::needsCollision(a, b) && impl_.Interacts(*a, *b);
     }
+    // A trigger only asks whether a sphere and a box overlap: the library's exact sphere-box test answers that
+    // for a fraction of the general convex test, which pays for a penetration search every step that a ball
+    // spends inside a trigger. Whether an object is a trigger stays fixed for its life.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType type) override {
+      if (type == BT_CONTACT_POINT_ALGORITHMS &&
+          (!a->getCollisionObject()->hasContactResponse() || !b->getCollisionObject()->hasContactResponse())) {
+        const int ta = a->getCollisionShape()->getShapeType(), tb = b->getCollisionShape()->getShapeType();
+        btCollisionAlgorithmCreateFunc* make = nullptr;
+        if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) make = &sphereBox_;
+        if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) make = &boxSphere_;
+        if (make) {
+          btCollisionAlgorithmConstructionInfo info;
+          info.m_dispatcher1 = this;
+          info.m_manifold = shared;
+          return make->CreateCollisionAlgorithm(info, a, b);
+        }
+      }
+      return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+    }
 
    private:
+    struct BoxSphere : btSphereBoxCollisionAlgorithm::CreateFunc {
+      BoxSphere() { m_swapped = true; }
+    };
     Impl& impl_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
+    BoxSphere boxSphere_;
   };
 
   class PairFilter final : public btOverlapFilterCallback {
@@ -72,6 +98,7 @@ struct PhysicsWorld3D::Impl {
 
   explicit Impl(PhysicsWorld3D& o)
       : owner(o),
+        config(ConfigInfo()),
         dispatcher(&config, *this),
         filter(*this),
         world(&dispatcher, &broadphase, &solver, &config, *this) {
@@ -172,6 +199,16 @@ struct PhysicsWorld3D::Impl {
     }
   }
   static constexpr size_t kFewBodies = 16;
+
+  // The library's default pools hold 4,096 pairs and are zeroed page by page when a world is made, which costs a
+  // scene load more than many frames; our scenes touch a handful of pairs at once. Past the pools the library
+  // takes memory from the heap.
+  static btDefaultCollisionConstructionInfo ConfigInfo() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
 
   PhysicsWorld3D& owner;
   btDefaultCollisionConfiguration config;

@@ -82,6 +82,12 @@ class ContactPairs {
     return &slots_[slot];
   }
 
+  // Whether the pair touches in this step so far; unlike Find, the next build is not told.
+  bool Touching(const PairKey& key) const {
+    uint32_t slot;
+    return Lookup(key, slot) && (state_[slot] & kLive) && slots_[slot].touching > 0;
+  }
+
   // A collider left the world: its pairs end without events.
   void Forget(int64_t id) {
     for (const Entry& e : sorted_)

@@ -15,6 +15,8 @@ namespace {
 constexpr float kStrokeLift = static_cast<float>(swimmer_scene::kStrokeVelocity * swimmer_scene::kStrokeVelocity) /
                               (2 * 9.81f * swimmer_scene::kSwimmerGravityScale);
 constexpr float kMargin = 0.25f;
+// A pipe this far behind the swimmer has passed however its picture's edge is rounded.
+constexpr float kBehindMargin = 0.01f;
 }  // namespace
 
 bool SwimmerAutoplay::Resolve() {
@@ -54,6 +56,11 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
   Gap best{0, 0, false};
   float bestX = 0;
   for (engine::Transform* pipe : pipes_->Children()) {
+    const engine::Vector3 at = pipe->Position();
+    // Only a nearer pipe can take the place of the one found: the others' pictures need no reading.
+    if (best.found && !(at.x < bestX)) continue;
+    // Nor does a pipe that is plainly behind the swimmer already, pipes being as wide as they are drawn.
+    if (at.x + swimmer_scene::kPipeWidth * 0.5f + kBehindMargin < swimmerX - swimmer_scene::kSwimmerRadius) continue;
     float low = -1e9f, high = 1e9f, right = -1e9f;
     bool any = false;
     for (engine::Transform* part : pipe->Children()) {
@@ -62,17 +69,15 @@ SwimmerAutoplay::Gap SwimmerAutoplay::NextGap(float swimmerX) const {
       if (!sprite || !sprite->Enabled()) continue;  // only what is drawn
       const engine::Bounds b = sprite->bounds();
       right = std::max(right, b.max().x);
-      if (b.center.y > pipe->Position().y)
+      if (b.center.y > at.y)
         high = std::min(high, b.min().y);
       else
         low = std::max(low, b.max().y);
       any = true;
     }
     if (!any || right < swimmerX - swimmer_scene::kSwimmerRadius) continue;
-    if (!best.found || pipe->Position().x < bestX) {
-      best = {low, high, true};
-      bestX = pipe->Position().x;
-    }
+    best = {low, high, true};
+    bestX = at.x;
   }
   return best;
 }

@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -58,6 +59,7 @@ Prefab PipeTemplate(const char* name, float gap) {
   SpriteRef picture = scene_parts::UnitSprite("pipe", {v::kPipeWidth, v::kPipeLength});
   return MakePrefab(name, [gap, picture](GameObject& root) {
     auto& pipe = root.AddComponent<PipeScript>();
+    root.layer = v::kGapMarkerLayer;
     Box2D(root, {0.2f, gap}, true);
     const float half = gap * 0.5f;
     const float bodyOffset = half + v::kPipeLength * 0.5f;
@@ -71,6 +73,7 @@ Prefab PipeTemplate(const char* name, float gap) {
     }
     GameObject& median = Child(root, "Median");
     median.tag = n::kMedianTag;
+    median.layer = v::kGapMarkerLayer;
     Box2D(median, {0.2f, v::kMedianSensorHeight}, true);
     pipe.MedianTargetPoint = &median.transform;
     pipe.UpperTargetPoint = &Child(root, "UpperTarget", {0, half + v::kTargetDepth, 0}).transform;
@@ -117,6 +120,7 @@ struct SwimmerParts {
 
 SwimmerParts AddSwimmer(Scene& scene, const char* name, Vector3 position, bool ghost) {
   GameObject& root = GameObject::Create(scene, name);
+  root.layer = v::kSwimmerLayer;
   root.transform.SetPosition(position);
   auto& body = root.AddComponent<Rigidbody2D>();
   body.SetGravityScale(v::kSwimmerGravityScale);
@@ -196,11 +200,16 @@ void BuildSwimmerScene(Scene& scene) {
                          std::pair{"Ceiling", v::kCeilingBottom + v::kWallThickness * 0.5f}}) {
     GameObject& wall = GameObject::Create(scene, name);
     wall.tag = n::kObstacleTag;
+    wall.layer = v::kBoundsLayer;
     wall.transform.SetPosition({0, y, 0});
     Box2D(wall, {v::kViewHalfWidth * 6, v::kWallThickness}, false);
   }
 
   GameObject& culling = GameObject::Create(scene, "CullingArea");
+  culling.layer = v::kCullingLayer;
+  Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kGapMarkerLayer);
+  Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kBoundsLayer);
+  Physics2D::IgnoreLayerCollision(v::kCullingLayer, v::kSwimmerLayer);
   culling.AddComponent<DriftyCullingPipe>();
   auto& cullingBody = culling.AddComponent<Rigidbody2D>();
   cullingBody.SetGravityScale(0);

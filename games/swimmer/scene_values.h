@@ -71,4 +71,11 @@ inline constexpr bool kWithIA = true;
 // Shield bubble: fades from full to nothing over its last 2 s; wobbles 10 % over 0.2 s.
 inline constexpr float kBubbleWobble = 0.1f;
 
+// Layers of the swimmer's own, so that the culling area, which only ever shows and hides the pipes' bodies, does
+// not keep a contact with every gap trigger, median sensor, wall and swimmer it covers. Numbers no other game uses.
+inline constexpr int kSwimmerLayer = 18;
+inline constexpr int kBoundsLayer = 19;
+inline constexpr int kCullingLayer = 30;
+inline constexpr int kGapMarkerLayer = 31;
+
 }  // namespace swimmer_scene
