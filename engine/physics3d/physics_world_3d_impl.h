@@ -94,6 +94,15 @@ struct PhysicsWorld3D::Impl {
     if (child < 0 || child >= static_cast<int>(rb->parts_.size())) child = 0;
     return rb->parts_[static_cast<size_t>(child)];
   }
+  // Whether any collider an object stands for passes the test (a body stands for its parts).
+  template <class Test>
+  static bool AnyCollider(const btCollisionObject& o, Test&& test) {
+    if (o.getUserIndex() == kColliderObject) return test(static_cast<const Collider*>(o.getUserPointer()));
+    if (o.getUserIndex() != kBodyObject) return false;
+    for (const Collider* c : static_cast<const Rigidbody*>(o.getUserPointer())->parts_)
+      if (test(c)) return true;
+    return false;
+  }
   static Rigidbody* BodyOf(const btCollisionObject& o) {
     if (o.getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o.getUserPointer());
     if (o.getUserIndex() == kColliderObject) return static_cast<Collider*>(o.getUserPointer())->attached_;
