@@ -91,6 +91,9 @@ class Transform final : public Component {
   // Whether the world pose (or scale) may differ from what it was at the tick. Only a watched transform is
   // stamped; a mirror that starts watching compares the values once before it trusts the stamp.
   bool ChangedSince(uint64_t tick) const { return changedAt_ > tick; }
+  // Counts the writes that stamped a watched transform: a mirror that sees the same count as at its last look
+  // knows no watched pose moved since.
+  static uint64_t StampCount() { return stampCount_; }
   // Mirrors of this transform (n > 0 on starting to watch, n < 0 on stopping).
   void AddWatchers(int n) {
     for (Transform* t = this; t; t = t->parent_) t->watchers_ += n;
@@ -98,7 +101,10 @@ class Transform final : public Component {
 
  private:
   void Touch() {
-    if (watchers_ > 0 && changedAt_ != changeClock_) StampSubtree();
+    if (watchers_ > 0 && changedAt_ != changeClock_) {
+      ++stampCount_;
+      StampSubtree();
+    }
   }
   // Writing the very same bits changes nothing anyone derives, so it stamps nothing.
   template <class T>
@@ -111,6 +117,7 @@ class Transform final : public Component {
   void Unlink();
   void StampSubtree();
   inline static uint64_t changeClock_ = 1;
+  inline static uint64_t stampCount_ = 0;
 
   friend class GameObject;
   friend class Runtime;

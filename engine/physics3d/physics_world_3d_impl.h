@@ -195,6 +195,9 @@ struct PhysicsWorld3D::Impl {
   float dt = 0;
   // The transform change tick the current sync reads poses at.
   uint64_t syncTick = 0;
+  // The transforms' stamp count when the poses were last read: until a watched transform is written again or a
+  // shape or body changes, reading them again finds nothing new.
+  uint64_t syncedStamps = ~uint64_t{0};
   std::unordered_set<PairKey, PairKeyHash> ignored;
   Pairs pairs;
   // Steps whose events were built: the passes the listener lists are checked in.
