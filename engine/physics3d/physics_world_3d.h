@@ -72,6 +72,8 @@ class PhysicsWorld3D final : public SceneSystem {
 
  private:
   struct ContactSide;
+  // Sync's reading of the components: rebuilds, and the poses of what was written since it last looked.
+  void ReadPoses();
   friend struct Impl;
   friend class Rigidbody;
   friend class Collider;

@@ -121,6 +121,15 @@ struct PhysicsWorld3D::Impl {
     if (child < 0 || child >= static_cast<int>(rb->parts_.size())) child = 0;
     return rb->parts_[static_cast<size_t>(child)];
   }
+  // Whether any collider an object stands for passes the test (a body stands for its parts).
+  template <class Test>
+  static bool AnyCollider(const btCollisionObject& o, Test&& test) {
+    if (o.getUserIndex() == kColliderObject) return test(static_cast<const Collider*>(o.getUserPointer()));
+    if (o.getUserIndex() != kBodyObject) return false;
+    for (const Collider* c : static_cast<const Rigidbody*>(o.getUserPointer())->parts_)
+      if (test(c)) return true;
+    return false;
+  }
   static Rigidbody* BodyOf(const btCollisionObject& o) {
     if (o.getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o.getUserPointer());
     if (o.getUserIndex() == kColliderObject) return static_cast<Collider*>(o.getUserPointer())->attached_;
@@ -223,6 +232,9 @@ struct PhysicsWorld3D::Impl {
   float dt = 0;
   // The transform change tick the current sync reads poses at.
   uint64_t syncTick = 0;
+  // The transforms' stamp count when the poses were last read: until a watched transform is written again or a
+  // shape or body changes, reading them again finds nothing new.
+  uint64_t syncedStamps = ~uint64_t{0};
   std::unordered_set<PairKey, PairKeyHash> ignored;
   Pairs pairs;
   // Steps whose events were built: the passes the listener lists are checked in.

@@ -11,6 +11,12 @@ bool Accept(const Collider* c, int mask, bool triggers) {
   return c && LayerMask(mask).Contains(c->gameObject.layer) && (triggers || !c->IsTrigger());
 }
 
+// Before the narrow phase: an object none of whose colliders could be accepted is not tested at all.
+bool MayAccept(const btBroadphaseProxy* proxy, int mask, bool triggers) {
+  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  return PhysicsWorld3D::Impl::AnyCollider(*o, [&](const Collider* c) { return Accept(c, mask, triggers); });
+}
+
 int ChildOf(const btCollisionObject& o, const btCollisionWorld::LocalShapeInfo* info) {
   return info && o.getCollisionShape()->isCompound() ? info->m_triangleIndex : 0;
 }
@@ -19,6 +25,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
   RayCollector(btVector3 from, btVector3 to, float length, int mask, bool triggers, bool closestOnly,
                std::vector<RaycastHit>& out)
       : from_(from), to_(to), length_(length), mask_(mask), triggers_(triggers), closestOnly_(closestOnly), out_(out) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return RayResultCallback::needsCollision(proxy) && MayAccept(proxy, mask_, triggers_);
+  }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const btCollisionObject& o = *r.m_collisionObject;
     Collider* c = PhysicsWorld3D::Impl::ColliderAt(o, ChildOf(o, r.m_localShapeInfo));
@@ -43,6 +52,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
   SweepCollector(float length, int mask, bool triggers) : length_(length), mask_(mask), triggers_(triggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ConvexResultCallback::needsCollision(proxy) && MayAccept(proxy, mask_, triggers_);
+  }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const btCollisionObject& o = *r.m_hitCollisionObject;
     Collider* c = PhysicsWorld3D::Impl::ColliderAt(o, ChildOf(o, r.m_localShapeInfo));
@@ -68,6 +80,9 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
   OverlapCollector(const btCollisionObject& self, int mask, bool triggers, std::vector<Collider*>& out)
       : self_(self), mask_(mask), triggers_(triggers), out_(out) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return ContactResultCallback::needsCollision(proxy) && MayAccept(proxy, mask_, triggers_);
+  }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     bool first = w0->getCollisionObject() == &self_;

@@ -40,6 +40,21 @@ void PhysicsWorld3D::Sync() {
       im.world.getSolverInfo().m_restitutionVelocityThreshold = im.bounceThreshold;
     }
   }
+  const bool moved = Transform::StampCount() != im.syncedStamps || !im.dirtyColliders.empty() || !im.dirtyBodies.empty();
+  if (moved) ReadPoses();
+  // Triggers riding on bodies follow them; one whose pose is the same keeps its broadphase box as it is.
+  for (Collider* c : im.companions) {
+    const btTransform& bodyXf = c->attached_->body_ ? c->attached_->body_->getWorldTransform()
+                                                   : Pose(c->attached_->transform.Position(), c->attached_->transform.Rotation());
+    const btTransform pose = bodyXf * Pose(c->relPosition_, c->relRotation_);
+    if (pose == c->object_->getWorldTransform()) continue;
+    c->object_->setWorldTransform(pose);
+    im.world.updateSingleAabb(c->object_.get());
+  }
+}
+
+void PhysicsWorld3D::ReadPoses() {
+  Impl& im = *impl_;
   // Scale, layer-independent shape changes and child colliders moved on their body.
   for (Collider* c : colliders_) {
     if (c->shapeDirty_ || !c->transform.ChangedSince(c->syncedAt_)) continue;
@@ -239,12 +254,7 @@ void PhysicsWorld3D::Sync() {
     c->syncedPosition_ = p;
     c->syncedRotation_ = q;
   }
-  for (Collider* c : im.companions) {
-    const btTransform& bodyXf = c->attached_->body_ ? c->attached_->body_->getWorldTransform()
-                                                   : Pose(c->attached_->transform.Position(), c->attached_->transform.Rotation());
-    c->object_->setWorldTransform(bodyXf * Pose(c->relPosition_, c->relRotation_));
-    im.world.updateSingleAabb(c->object_.get());
-  }
+  im.syncedStamps = Transform::StampCount();
 }
 
 void PhysicsWorld3D::Simulate(float dt) {

@@ -238,6 +238,47 @@ TEST_F(Physics3DTest, OverlapSphereFindsCollidersByMaskInIdOrder) {
   EXPECT_EQ(Physics::OverlapSphere({0.5f, 0, 0}, 1).size(), 3u);
 }
 
+// Queries made back to back, with moves between some of them: each sees the world as it is at that moment,
+// whether the move came through a transform or through the body, and a body is found by any of its parts' layers.
+TEST_F(Physics3DTest, BackToBackQueriesSeeEachMoveAndEveryPartsLayer) {
+  auto& carrier = GameObject::Create("carrier");
+  auto& body = carrier.AddComponent<Rigidbody>();
+  body.SetIsKinematic(true);
+  auto& low = GameObject::Create("low");
+  low.transform.SetParent(&carrier.transform, false);
+  low.AddComponent<BoxCollider>();
+  auto& high = GameObject::Create("high");
+  high.transform.SetParent(&carrier.transform, false);
+  high.transform.SetLocalPosition({0, 3, 0});
+  high.layer = 6;
+  high.AddComponent<BoxCollider>();
+  auto& sensor = GameObject::Create("sensor");
+  sensor.transform.SetParent(&carrier.transform, false);
+  sensor.transform.SetLocalPosition({3, 0, 0});
+  sensor.layer = 7;
+  sensor.AddComponent<BoxCollider>().SetIsTrigger(true);
+  rt.Tick();
+  auto names = [](const std::vector<Collider*>& hits) {
+    Lines l;
+    for (Collider* c : hits) l.emplace_back(c->gameObject.name);
+    return l;
+  };
+  const auto hit = QueryTriggerInteraction::Collide;
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 3, 0}, 0.6f, 1 << 6, hit)), Lines{"high"});
+  EXPECT_EQ(names(Physics::OverlapSphere({0, 3, 0}, 0.6f, 1 << 6, hit)), Lines{"high"});
+  EXPECT_TRUE(Physics::OverlapSphere({0, 3, 0}, 0.6f, 1, hit).empty());
+  // Through the body, then through the transform: the trigger riding on it follows at once.
+  body.SetPosition({10, 0, 0});
+  EXPECT_EQ(names(Physics::OverlapSphere({13, 0, 0}, 0.6f, 1 << 7, hit)), Lines{"sensor"});
+  EXPECT_TRUE(Physics::OverlapSphere({13, 0, 0}, 0.6f, 1 << 7, QueryTriggerInteraction::Ignore).empty());
+  carrier.transform.SetPosition({20, 0, 0});
+  EXPECT_TRUE(Physics::OverlapSphere({13, 0, 0}, 0.6f, kAllLayers, hit).empty());
+  EXPECT_EQ(names(Physics::OverlapSphere({23, 0, 0}, 0.6f, kAllLayers, hit)), Lines{"sensor"});
+  RaycastHit ray;
+  ASSERT_TRUE(Physics::Raycast(Ray({20, 10, 0}, {0, -1, 0}), ray, 100, 1));
+  EXPECT_EQ(ray.collider->gameObject.name, "low");
+}
+
 TEST_F(Physics3DTest, ForceModesChangeVelocityAsDefined) {
   auto& o = Ball("o", {0, 10, 0});
   auto& rb = *o.GetComponent<Rigidbody>();
