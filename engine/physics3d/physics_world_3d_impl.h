@@ -65,6 +65,22 @@ struct PhysicsWorld3D::Impl {
       impl_.Record();
       btDiscreteDynamicsWorld::solveConstraints(info);
     }
+    // The library's prediction, for less: it only feeds the broadphase box, which a sphere or an empty shape
+    // takes from the position alone, and the step integrates afresh. Without damping (the engine applies drag
+    // itself) the damping pass multiplies by exactly one.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(timeStep);
+        const int shape = body.getCollisionShape()->getShapeType();
+        if (shape == SPHERE_SHAPE_PROXYTYPE || shape == EMPTY_SHAPE_PROXYTYPE)
+          body.getInterpolationWorldTransform().setOrigin(body.getWorldTransform().getOrigin() +
+                                                          body.getLinearVelocity() * timeStep);
+        else
+          body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+      }
+    }
 
    private:
     Impl& impl_;
