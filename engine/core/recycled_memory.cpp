@@ -22,8 +22,8 @@ namespace {
 
 // Size classes: steps of 16 bytes up to 128, then four classes per doubling, so a block is at most a quarter
 // larger than asked for.
-constexpr std::size_t kClasses = 8 + 4 * 4;
-static_assert(kLargestRecycled == 2048, "the classes end at 2048 bytes");
+constexpr std::size_t kClasses = 8 + 9 * 4;
+static_assert(kLargestRecycled == 64 * 1024, "the classes end at 64 KiB");
 
 constexpr std::size_t ClassOf(std::size_t size) {
   if (size <= 128) return size == 0 ? 0 : (size - 1) / 16;
@@ -40,54 +40,49 @@ constexpr std::size_t BlockOf(std::size_t cls) {
 
 static_assert(ClassOf(kLargestRecycled) == kClasses - 1 && BlockOf(kClasses - 1) == kLargestRecycled);
 static_assert(BlockOf(ClassOf(129)) == 160 && BlockOf(ClassOf(161)) == 192 && BlockOf(ClassOf(257)) == 320);
+static_assert(BlockOf(ClassOf(2049)) == 2560 && BlockOf(ClassOf(65535)) == 65536);
 
-// Every class starts with a small slab, so the first object of a kind made in mid-match costs the heap nothing;
-// each further slab of a class is twice the last, so a class that keeps growing soon stops asking the heap.
-constexpr std::size_t kFirstSlabBytes = 4 * 1024;
-constexpr std::size_t kFirstSlabBlocks = 16;
-constexpr std::size_t kLargestSlabBytes = 1024 * 1024;
+// A block that no free list holds is cut from a large reserve, in order. The reserve is one heap block whose
+// pages the system maps only once they are written, so a big one costs what is used: a scene that grows
+// through the match (a crowd of enemies, a longer trail) keeps cutting from it instead of asking the heap.
+constexpr std::size_t kReserveBytes = 16 * 1024 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
-// Blocks are only ever reused, never handed back: slabs stay reachable from here for the process's life.
-struct Slab {
-  Slab* next;
+// Blocks are only ever reused, never handed back: reserves stay reachable from here for the process's life.
+struct Reserve {
+  Reserve* next;
 };
-constexpr std::size_t kSlabHeader = (sizeof(Slab) + 15) / 16 * 16;
+constexpr std::size_t kReserveHeader = (sizeof(Reserve) + 15) / 16 * 16;
 
 struct Pool {
   std::mutex mutex;
   FreeBlock* free[kClasses] = {};
-  std::size_t nextCount[kClasses] = {};
-  Slab* slabs = nullptr;
+  Reserve* reserves = nullptr;
+  unsigned char* cursor = nullptr;
+  unsigned char* end = nullptr;
 };
 
-void Refill(Pool& pool, std::size_t cls) {
-  const std::size_t block = BlockOf(cls);
-  std::size_t& next = pool.nextCount[cls];
-  if (next == 0) next = std::max(kFirstSlabBlocks, kFirstSlabBytes / block);
-  const std::size_t count = next;
-  next = std::max(count, std::min(count * 2, kLargestSlabBytes / block));
-  auto* raw = static_cast<unsigned char*>(::operator new(kSlabHeader + count * block));
-  auto* slab = reinterpret_cast<Slab*>(raw);
-  slab->next = pool.slabs;
-  pool.slabs = slab;
-  for (std::size_t i = count; i-- > 0;) {
-    auto* b = reinterpret_cast<FreeBlock*>(raw + kSlabHeader + i * block);
-    b->next = pool.free[cls];
-    pool.free[cls] = b;
+void* Cut(Pool& pool, std::size_t block) {
+  if (static_cast<std::size_t>(pool.end - pool.cursor) < block) {
+    // What is left of the old reserve is smaller than one block of this class: too little to matter.
+    auto* raw = static_cast<unsigned char*>(::operator new(kReserveBytes));
+    auto* reserve = reinterpret_cast<Reserve*>(raw);
+    reserve->next = pool.reserves;
+    pool.reserves = reserve;
+    pool.cursor = raw + kReserveHeader;
+    pool.end = raw + kReserveBytes;
   }
+  void* b = pool.cursor;
+  pool.cursor += block;
+  return b;
 }
 
 Pool& ThePool() {
   // Never destroyed: objects that outlive static destruction still free into it.
-  static Pool* pool = [] {
-    auto* p = new Pool();
-    for (std::size_t cls = 0; cls < kClasses; ++cls) Refill(*p, cls);
-    return p;
-  }();
+  static Pool* pool = new Pool();
   return *pool;
 }
 
@@ -98,8 +93,8 @@ void* RecycledAllocate(std::size_t size) {
   Pool& pool = ThePool();
   const std::size_t cls = ClassOf(size);
   std::lock_guard lock(pool.mutex);
-  if (!pool.free[cls]) Refill(pool, cls);
   FreeBlock* b = pool.free[cls];
+  if (!b) return Cut(pool, BlockOf(cls));
   pool.free[cls] = b->next;
   return b;
 }

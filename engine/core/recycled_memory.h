@@ -10,10 +10,11 @@ namespace engine {
 // Memory for what scenes create and destroy while they play: objects, components, their lists and routine frames.
 // A freed block goes to a free list of its size and the next block of that size comes from there, so a steady
 // stream of spawns and destroys (pipes, particles made per throw) reuses memory instead of asking the heap each
-// frame. Lists are fed from slabs kept for the life of the process (about 250 KB to start with, a little of every
-// size). Blocks larger than kLargestRecycled come from the heap. One pool serves the process, behind a lock.
+// frame. New blocks are cut from a reserve kept for the life of the process, whose memory the system maps only as
+// it is used, so a scene that grows as it plays does not ask the heap either. Blocks larger than kLargestRecycled
+// come from the heap. One pool serves the process, behind a lock.
 // Sanitizer builds use the heap for everything, so that a use after free is still caught.
-inline constexpr std::size_t kLargestRecycled = 2048;
+inline constexpr std::size_t kLargestRecycled = 64 * 1024;
 
 void* RecycledAllocate(std::size_t size);
 // size is the size given when the block was allocated.

@@ -16,7 +16,6 @@
 namespace {
 std::atomic<uint64_t> allocations{0};
 std::atomic<AllocationObserver> observer{nullptr};
-thread_local bool observing = false;  // the observer's own allocations are not observed
 }
 
 void SetAllocationObserver(AllocationObserver o) { observer.store(o, std::memory_order_relaxed); }
@@ -27,6 +26,10 @@ uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed);
 bool AllocationsCounted() { return false; }
 #else
 bool AllocationsCounted() { return true; }
+
+namespace {
+thread_local bool observing = false;  // the observer's own allocations are not observed
+}
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);

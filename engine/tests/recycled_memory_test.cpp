@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/recycled_memory.h"
+#include "engine/testing/allocation_counter.h"
 
 using namespace engine;
 
@@ -26,7 +27,7 @@ bool Holds(const Block& b, unsigned char fill) {
 TEST(RecycledMemory, BlocksOfEverySizeAreAlignedAndApart) {
   const size_t sizes[] = {1,   8,   15,  16,  17,   24,   100,  128,  129,  160,  161, 255, 256, 257,
                           511, 512, 513, 1000, 1025, 1537, kLargestRecycled - 1, kLargestRecycled,
-                          kLargestRecycled + 1, 10000};
+                          2049, 10000, kLargestRecycled, kLargestRecycled + 1, 100000};
   std::vector<Block> live;
   for (int round = 0; round < 3; ++round) {
     for (size_t size : sizes)
@@ -50,6 +51,20 @@ TEST(RecycledMemory, BlocksOfEverySizeAreAlignedAndApart) {
     live.swap(kept);
   }
   for (auto& b : live) RecycledFree(b.p, b.size);
+}
+
+// A scene that keeps growing (more enemies, longer lists) gets its new blocks without asking the heap: for about
+// a megabyte of them, at most once (when the reserve runs out).
+TEST(RecycledMemory, NewBlocksOfEveryRecycledSizeComeWithoutTheHeap) {
+  if (!AllocationsCounted()) GTEST_SKIP() << "the sanitizer keeps its own heap";
+  RecycledFree(RecycledAllocate(16), 16);
+  static Block live[400];
+  const uint64_t before = AllocationCount();
+  size_t n = 0;
+  for (size_t size = 16; size <= kLargestRecycled; size = size * 5 / 4 + 1)
+    for (int k = 0; k < 8 && n < std::size(live); ++k) live[n++] = {static_cast<unsigned char*>(RecycledAllocate(size)), size};
+  EXPECT_LE(AllocationCount() - before, 1u);
+  for (size_t i = 0; i < n; ++i) RecycledFree(live[i].p, live[i].size);
 }
 
 TEST(RecycledMemory, ContainersGrowAndCopyThroughTheAllocator) {
