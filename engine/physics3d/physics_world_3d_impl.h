@@ -81,9 +81,24 @@ struct PhysicsWorld3D::Impl {
           body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
       }
     }
+    // Only a body with a motion threshold can make a predictive contact; the library predicts every body's
+    // motion to find out, and the others need no more than the hit fraction it resets.
+    void createPredictiveContacts(btScalar timeStep) override {
+      releasePredictiveContacts();
+      continuous_.resize(0);
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (getDispatchInfo().m_useContinuous && body->getCcdSquareMotionThreshold() != 0)
+          continuous_.push_back(body);
+        else
+          body->setHitFraction(1.f);
+      }
+      if (continuous_.size() > 0) createPredictiveContactsInternal(&continuous_[0], continuous_.size(), timeStep);
+    }
 
    private:
     Impl& impl_;
+    btAlignedObjectArray<btRigidBody*> continuous_;
   };
 
   explicit Impl(PhysicsWorld3D& o)
