@@ -2,14 +2,14 @@
 
 namespace scene_parts {
 
-engine::GameObject& Root(engine::Scene& scene, std::string name, engine::Vector3 position) {
-  engine::GameObject& obj = engine::GameObject::Create(scene, std::move(name));
+engine::GameObject& Root(engine::Scene& scene, std::string_view name, engine::Vector3 position) {
+  engine::GameObject& obj = engine::GameObject::Create(scene, name);
   obj.transform.SetPosition(position);
   return obj;
 }
 
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector3 local) {
-  engine::GameObject& obj = engine::GameObject::Create(parent.GetScene(), std::move(name));
+engine::GameObject& Child(engine::GameObject& parent, std::string_view name, engine::Vector3 local) {
+  engine::GameObject& obj = engine::GameObject::Create(parent.GetScene(), name);
   obj.transform.SetParent(&parent.transform, false);
   obj.transform.SetLocalPosition(local);
   return obj;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/math/vector2.h"
@@ -18,9 +19,9 @@ namespace scene_parts {
 inline constexpr float kPixelsPerUnit = 100;
 
 // A new object at the scene's root, at a world position.
-engine::GameObject& Root(engine::Scene& scene, std::string name, engine::Vector3 position = {});
+engine::GameObject& Root(engine::Scene& scene, std::string_view name, engine::Vector3 position = {});
 // A new object under `parent` (in its scene), at a local position.
-engine::GameObject& Child(engine::GameObject& parent, std::string name, engine::Vector3 local = {});
+engine::GameObject& Child(engine::GameObject& parent, std::string_view name, engine::Vector3 local = {});
 
 // The camera the player looks through, on `obj`: tagged as the scene's main one.
 engine::Camera& MainCamera(engine::GameObject& obj);

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/recycled_memory.h"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ class AudioSource : public Behaviour {
   int oneShotCount_ = 0;
   AudioClipPtr lastOneShot_;
   float lastOneShotScale_ = 1;
-  std::vector<OneShot> oneShots_;
+  RecycledVector<OneShot> oneShots_;
   void Register();
 };
 

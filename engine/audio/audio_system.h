@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class AudioSystem : public RuntimeSystem {
 
  private:
   Runtime& rt_;
-  std::vector<AudioSource*> sources_;
+  RecycledVector<AudioSource*> sources_;
   bool dirty_ = false;
 };
 

@@ -9,8 +9,9 @@
 #include "engine/core/host_channel.h"
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
-#include "engine/core/ref.h"
 #include "engine/core/random.h"
+#include "engine/core/recycled_memory.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
@@ -24,6 +25,9 @@ namespace engine {
 class RuntimeSystem {
  public:
   virtual ~RuntimeSystem() = default;
+  // Made on first use, which may be mid-match.
+  static void* operator new(std::size_t size) { return RecycledAllocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { RecycledFree(p, size); }
   // After host messages, before the fixed steps: input state, network polling, content loads.
   virtual void BeginFrame() {}
   // After update, before routines resume (pointer routing that game code reacts to in the same frame).
@@ -165,16 +169,16 @@ class Runtime {
   double step_;
   TypeKeyedList<RuntimeSystem, std::unique_ptr<RuntimeSystem>> systems_;
   TypeKeyedList<void, std::shared_ptr<void>> statics_;
-  std::vector<Component*> registry_;
+  RecycledVector<Component*> registry_;
   // Components that override fixed update, update and late update, in creation order.
-  std::vector<Component*> phases_[3];
+  RecycledVector<Component*> phases_[3];
   bool registryDirty_ = false;
   bool anyObjectDied_ = false;
-  std::vector<std::pair<Component*, std::shared_ptr<LifeBlock>>> startQueue_;
-  std::vector<Component*> batch_;
+  RecycledVector<std::pair<Component*, std::shared_ptr<LifeBlock>>> startQueue_;
+  RecycledVector<Component*> batch_;
   int batchDepth_ = 0;
-  std::vector<Doomed> doomed_;
-  std::vector<Doomed> doomedScratch_;
+  RecycledVector<Doomed> doomed_;
+  RecycledVector<Doomed> doomedScratch_;
   std::vector<std::string> hostQueue_;
   std::vector<std::string> hostScratch_;
   std::function<void(const std::string&)> hostHandler_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/type_keyed_list.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class Scene {
   // While the scene is destroyed, objects go in list order: a component going may outlive its parents.
   bool Closing() const { return closing_; }
   // Objects in creation order (roots and children alike).
-  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  const RecycledVector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
   std::vector<GameObject*> GetRootGameObjects() const;
 
   template <class S>
@@ -61,7 +62,7 @@ class Scene {
   bool closing_ = false;
   // Systems outlive the objects, whose components may still talk to them while they are destroyed.
   TypeKeyedList<SceneSystem, std::unique_ptr<SceneSystem>> systems_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  RecycledVector<std::unique_ptr<GameObject>> objects_;
 };
 
 }  // namespace engine

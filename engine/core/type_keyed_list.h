@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
-#include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/type_id.h"
 
 namespace engine {
@@ -35,8 +35,9 @@ class TypeKeyedList {
   }
 
  private:
-  std::vector<Holder> items_;
-  std::vector<Base*> byId_;
+  // Systems are made on first use, which may be mid-match: no heap for them.
+  RecycledVector<Holder> items_;
+  RecycledVector<Base*> byId_;
 };
 
 }  // namespace engine

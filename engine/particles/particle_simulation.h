@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class ParticleSimulation : public RuntimeSystem {
 
  private:
   Runtime& rt_;
-  std::vector<ParticleSystem*> systems_;
+  RecycledVector<ParticleSystem*> systems_;
   bool dirty_ = false;
 };
 

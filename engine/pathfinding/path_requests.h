@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/math/vector3.h"
@@ -28,8 +29,8 @@ class PathRequests : public RuntimeSystem {
     Vector3 start, end;
     Seeker::Callback onComplete;
   };
-  std::vector<Request> pending_;
-  std::vector<Request> answering_;
+  RecycledVector<Request> pending_;
+  RecycledVector<Request> answering_;
   Path result_;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/scene.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/collision_2d.h"
@@ -91,10 +92,10 @@ class PhysicsWorld2D final : public SceneSystem {
   Scene& scene_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Box2DCallbacks> callbacks_;
-  std::vector<Rigidbody2D*> bodies_;
-  std::vector<Collider2D*> colliders_;
-  std::vector<Collider2D*> dirty_;
-  std::vector<Rigidbody2D*> newBodies_;
+  RecycledVector<Rigidbody2D*> bodies_;
+  RecycledVector<Collider2D*> colliders_;
+  RecycledVector<Collider2D*> dirty_;
+  RecycledVector<Rigidbody2D*> newBodies_;
   Pairs pairs_;
   // One-way contacts: passing through (true) or landed (false), for as long as they touch. Few touch at once, so
   // a flat list that keeps its room serves without a node per contact.
@@ -105,7 +106,7 @@ class PhysicsWorld2D final : public SceneSystem {
   std::vector<Collider2D*> queryInside_;
   std::vector<const Collider2D*> querySeen_;
   // Reused by MarkSubtreeDirty.
-  std::vector<Collider2D*> subtreeColliders_;
+  RecycledVector<Collider2D*> subtreeColliders_;
   // Up to this many bodies, a moved static collider wakes bodies by testing each one's boxes.
   static constexpr size_t kFewBodies = 16;
   // Colliders used by an effector: without any, contacts need no one-way checks.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/scene.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -77,10 +78,10 @@ class PhysicsWorld3D final : public SceneSystem {
 
   Scene& scene_;
   std::unique_ptr<Impl> impl_;
-  std::vector<Rigidbody*> bodies_;
-  std::vector<Collider*> colliders_;
+  RecycledVector<Rigidbody*> bodies_;
+  RecycledVector<Collider*> colliders_;
   // Reused by Add.
-  std::vector<Collider*> subtree_;
+  RecycledVector<Collider*> subtree_;
 };
 
 }  // namespace engine

@@ -144,7 +144,7 @@ namespace {
 // triggers on the way.
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   SweepCallback(const PhysicsWorld3D::Impl& impl, const btCollisionObject& self,
-                std::vector<const btCollisionObject*>& hits)
+                RecycledVector<const btCollisionObject*>& hits)
       : impl_(impl), self_(self), hits_(hits) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -156,7 +156,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   }
   const PhysicsWorld3D::Impl& impl_;
   const btCollisionObject& self_;
-  std::vector<const btCollisionObject*>& hits_;
+  RecycledVector<const btCollisionObject*>& hits_;
 };
 
 }  // namespace

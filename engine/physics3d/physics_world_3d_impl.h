@@ -221,15 +221,15 @@ struct PhysicsWorld3D::Impl {
   Pairs pairs;
   // Steps whose events were built: the passes the listener lists are checked in.
   uint64_t builds = 0;
-  std::vector<Collider*> dirtyColliders;
-  std::vector<Rigidbody*> dirtyBodies;
-  std::vector<Collider*> companions;
+  RecycledVector<Collider*> dirtyColliders;
+  RecycledVector<Rigidbody*> dirtyBodies;
+  RecycledVector<Collider*> companions;
   struct Swept {
     Rigidbody* body;
     btTransform from;
   };
-  std::vector<Swept> swept;
-  std::vector<const btCollisionObject*> sweepHits;
+  RecycledVector<Swept> swept;
+  RecycledVector<const btCollisionObject*> sweepHits;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/physics_common/contact_kind.h"
 #include "engine/physics_common/pair_key.h"
@@ -247,14 +248,14 @@ class ContactPairs {
     if (dropDead) ended_ = false;
   }
 
-  std::vector<Pair> slots_;
-  std::vector<uint8_t> state_;  // per slot: kLive, kChanged
-  std::vector<uint32_t> changed_;
-  std::vector<uint32_t> free_;
-  std::vector<Entry> sorted_;  // every slot in use, by key
-  std::vector<Entry> added_;   // made since the last merge
-  std::vector<Entry> merged_;  // reused by the merge
-  std::vector<Event> events_;
+  RecycledVector<Pair> slots_;
+  RecycledVector<uint8_t> state_;  // per slot: kLive, kChanged
+  RecycledVector<uint32_t> changed_;
+  RecycledVector<uint32_t> free_;
+  RecycledVector<Entry> sorted_;  // every slot in use, by key
+  RecycledVector<Entry> added_;   // made since the last merge
+  RecycledVector<Entry> merged_;  // reused by the merge
+  RecycledVector<Event> events_;
   bool ended_ = false;  // some pair in the index has ended
 };
 

@@ -38,7 +38,7 @@ GameObject* PickWithPhysics(const Camera& camera, Vector2, const Ray& ray, int l
 }
 
 template <class F>
-void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, std::vector<Ref<Component>>& snapshot, F&& f) {
+void ForEachEnabled(Runtime& rt, const char* where, GameObject& obj, RecycledVector<Ref<Component>>& snapshot, F&& f) {
   // The list may change under a callback; walk a snapshot of live components.
   snapshot.clear();
   for (auto& c : obj.Components())

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/math/ray.h"
@@ -43,7 +44,7 @@ class ColliderPicking : public RuntimeSystem {
   Ref<GameObject> pressed_;
   // Reused between presses so that picking allocates nothing once warm.
   mutable std::vector<Camera*> cameras_;
-  std::vector<Ref<Component>> receivers_;
+  RecycledVector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine

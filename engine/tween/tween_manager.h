@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -49,10 +50,10 @@ class TweenManager : public RuntimeSystem {
 
   static constexpr size_t kUsualTweens = 256;
   Runtime& rt_;
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> free_;
+  RecycledVector<Slot> slots_;
+  RecycledVector<uint32_t> free_;
   // Top-level tweens in creation order.
-  std::vector<uint32_t> running_;
+  RecycledVector<uint32_t> running_;
   bool inPass_ = false;
   bool dirty_ = false;
 };

@@ -95,7 +95,7 @@ Tween MakeJump(Transform& t, bool local, Vector3 to, float power, int jumps, flo
   return Handle(j);
 }
 
-Tween MakePath(Transform& t, bool local, std::vector<Vector3> points, float duration, PathType type) {
+Tween MakePath(Transform& t, bool local, RecycledVector<Vector3> points, float duration, PathType type) {
   auto& p = Manager().Create<detail::PathTween>();
   p.transform = &t;
   p.local = local;
@@ -177,10 +177,10 @@ Tween LocalJump(Transform& t, Vector3 to, float jumpPower, int numJumps, float d
   return MakeJump(t, true, to, jumpPower, numJumps, duration);
 }
 
-Tween Path(Transform& t, std::vector<Vector3> points, float duration, PathType type) {
+Tween Path(Transform& t, RecycledVector<Vector3> points, float duration, PathType type) {
   return MakePath(t, false, std::move(points), duration, type);
 }
-Tween LocalPath(Transform& t, std::vector<Vector3> points, float duration, PathType type) {
+Tween LocalPath(Transform& t, RecycledVector<Vector3> points, float duration, PathType type) {
   return MakePath(t, true, std::move(points), duration, type);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_value.h"
@@ -47,8 +48,8 @@ Tween Jump(Transform& t, Vector3 to, float jumpPower, int numJumps, float durati
 Tween LocalJump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration);
 
 // Through the points in order, from where the transform is when the tween starts.
-Tween Path(Transform& t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear);
-Tween LocalPath(Transform& t, std::vector<Vector3> points, float duration, PathType type = PathType::Linear);
+Tween Path(Transform& t, RecycledVector<Vector3> points, float duration, PathType type = PathType::Linear);
+Tween LocalPath(Transform& t, RecycledVector<Vector3> points, float duration, PathType type = PathType::Linear);
 
 // Punches swing out to the punch and back `vibrato` times, dying away; elasticity (0..1) is how far the swing goes
 // back past the start. All local; the transform ends where it began.

@@ -63,7 +63,7 @@ GameObject* ExecuteHierarchy(Runtime& rt, GameObject* go, const char* where, F&&
 }
 
 // Sibling path from the scene root, for draw order: later paths are drawn on top.
-void HierarchyPath(const GameObject& go, std::vector<int>& path) {
+void HierarchyPath(const GameObject& go, RecycledVector<int>& path) {
   path.clear();
   for (const Transform* t = &go.transform; t; t = t->Parent()) {
     if (t->Parent()) {
@@ -91,6 +91,8 @@ EventSystem::EventSystem(Runtime& rt) : rt_(rt), input_(rt.System<Input>()) {
   graphics_.reserve(kUsualElements);
   rects_.reserve(kUsualElements);
   canvases_.reserve(16);
+  // The elements stacked under one point, which the first touch over them would otherwise grow mid-match.
+  scratch_.reserve(16);
 }
 
 EventSystem& EventSystem::Current() { return Rt().System<EventSystem>(); }

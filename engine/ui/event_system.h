@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/pointer_event_data.h"
@@ -79,21 +80,21 @@ class EventSystem : public RuntimeSystem {
     // drawnFrames_ when it was enabled: it is on screen once a frame has been drawn after that.
     uint64_t since = 0;
   };
-  std::vector<Registered> graphics_;
+  RecycledVector<Registered> graphics_;
   uint64_t drawnFrames_ = 0;
-  std::vector<Ref<Canvas>> canvases_;
-  std::vector<Ref<RectTransform>> rects_;
+  RecycledVector<Ref<Canvas>> canvases_;
+  RecycledVector<Ref<RectTransform>> rects_;
   uint64_t layoutPass_ = 0;
   std::array<Pointer, 11> pointers_{};
   struct Hit {
     Graphic* graphic;
     bool shown;
     int key;
-    std::vector<int> path;
+    RecycledVector<int> path;
   };
   mutable std::vector<RaycastResult> scratch_;
   // Kept between raycasts so a held pointer costs no allocation per frame.
-  mutable std::vector<Hit> hits_;
+  mutable RecycledVector<Hit> hits_;
   mutable size_t hitCount_ = 0;
 };
 

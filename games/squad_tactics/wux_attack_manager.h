@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -17,7 +18,8 @@ class WUX_AttackManager : public engine::MonoBehaviour {
   engine::Color enemiesColor;
   engine::Color attackRangeColor;
   // The cells of enemies in range.
-  std::vector<engine::Vector3> positionsWithEnemie;
+  // Grown while it plays: in recycled memory, as the scene's objects are.
+  engine::RecycledVector<engine::Vector3> positionsWithEnemie;
   engine::Ref<WUX_Unit> currentUnit;
   engine::Event<WUX_Unit*> OnUnitSelect;
 
@@ -37,7 +39,7 @@ class WUX_AttackManager : public engine::MonoBehaviour {
   void OnCellPressed(WUX_Cell* cell);
 
   // The rest of the range, kept between selections.
-  std::vector<engine::Vector3> range_;
+  engine::RecycledVector<engine::Vector3> range_;
 };
 
 // Units of different owners are enemies.

@@ -29,15 +29,15 @@ engine::Vector2Int WUX_Grid::GetCellIndex(float x, float y) const {
   return {at.x, at.y};
 }
 
-std::vector<engine::Vector3> WUX_Grid::GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell,
-                                                     const Validator& validator) {
-  std::vector<engine::Vector3> result;
+engine::RecycledVector<engine::Vector3> WUX_Grid::GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell,
+                                                                const Validator& validator) {
+  engine::RecycledVector<engine::Vector3> result;
   GetMovePoints(minMax, startCell, validator, result);
   return result;
 }
 
 void WUX_Grid::GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator,
-                             std::vector<engine::Vector3>& into) {
+                             engine::RecycledVector<engine::Vector3>& into) {
   into.clear();
   if (!startCell || minMax.y < 0) return;
   // Breadth first: each cell is reached once, at its shortest step count, so the work stays linear in the cells

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2_int.h"
 #include "engine/math/vector3.h"
@@ -44,10 +45,11 @@ class WUX_Grid : public engine::MonoBehaviour {
   engine::Vector2Int GetCellIndex(float x, float y) const;
   // The positions of the cells the validator accepts whose shortest step count from the start over the links is
   // more than min and at most max (minMax = (min, max)). The start counts 0 steps; steps pass through any cell.
-  std::vector<engine::Vector3> GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator);
+  engine::RecycledVector<engine::Vector3> GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell,
+                                                        const Validator& validator);
   // The same into a list the caller keeps (replacing what it held).
   void GetMovePoints(engine::Vector2Int minMax, WUX_Cell* startCell, const Validator& validator,
-                     std::vector<engine::Vector3>& into);
+                     engine::RecycledVector<engine::Vector3>& into);
   // The cell under the unit takes it, and the unit stands on that cell's coordinates.
   void InitUnitGridPlacemenet(WUX_Unit& unit);
   void InitLandmarkGridPlacemenet(WUX_Landmark& landmark);

@@ -9,7 +9,7 @@ void WUX_GridEffectDisplayer::Init() {
   usedEffect.clear();
 }
 
-void WUX_GridEffectDisplayer::ShowAt(const std::vector<engine::Vector3>& positions, engine::Color targetColor) {
+void WUX_GridEffectDisplayer::ShowAt(std::span<const engine::Vector3> positions, engine::Color targetColor) {
   for (const engine::Vector3& position : positions) {
     WUX_CoverEffect* effect = GetEfect();
     if (!effect) continue;

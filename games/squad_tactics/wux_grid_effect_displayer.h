@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,7 +20,7 @@ class WUX_GridEffectDisplayer : public engine::MonoBehaviour {
 
   void Init();
   // A tile fades in at each position, in the colour; a position finds none when the pool is empty (logged).
-  void ShowAt(const std::vector<engine::Vector3>& positions, engine::Color targetColor);
+  void ShowAt(std::span<const engine::Vector3> positions, engine::Color targetColor);
   // The first free tile, now in use; null (logged) when none is left.
   WUX_CoverEffect* GetEfect();
   // Every tile in use fades out and goes back to the end of the free pool.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -21,7 +22,7 @@ namespace {
 // Closer than this, a walk has arrived: the legs' ends are whole cells.
 constexpr float kArrived = 1e-4f;
 
-bool Contains(const std::vector<engine::Vector3>& positions, engine::Vector3 p) {
+bool Contains(std::span<const engine::Vector3> positions, engine::Vector3 p) {
   return std::find(positions.begin(), positions.end(), p) != positions.end();
 }
 

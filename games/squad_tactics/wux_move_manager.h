@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/recycled_memory.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
@@ -22,7 +23,7 @@ class WUX_MoveManager : public engine::MonoBehaviour {
   // Seconds per unit of a leg's length.
   float stepMoveDruition = 0;
   // The selection's reachable cells.
-  std::vector<engine::Vector3> calculatedPositions;
+  engine::RecycledVector<engine::Vector3> calculatedPositions;
   // Unit presses select; off while a unit is selected for attack.
   bool ListenToUnits = false;
   engine::Event<WUX_Unit*> OnUnitSelect;

@@ -16,7 +16,7 @@ void Plov_ParallaxObject::Move() {
   engine::Transform* b = body.Get();
   if (!b || path.empty() || !path[0]) return;
   b->SetPosition(path[0]->Position());
-  std::vector<engine::Vector3> points;
+  engine::RecycledVector<engine::Vector3> points;
   points.reserve(path.size());
   for (auto& point : path)
     if (point) points.push_back(point->LocalPosition());

@@ -53,7 +53,7 @@ class PathTween final : public TweenBase {
   Transform* transform = nullptr;
   bool local = false;
   PathType type = PathType::Linear;
-  std::vector<Vector3> points;
+  RecycledVector<Vector3> points;
 
   bool Startup() override;
   void Render(double position, int loopIndex) override;

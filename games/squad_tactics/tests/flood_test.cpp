@@ -102,7 +102,8 @@ TEST_F(Flood, APointOffTheLaidOutBoardFindsNoCell) {
     WUX_Cell* cell = board->GetCell(c.at);
     ASSERT_EQ(cell != nullptr, c.found) << c.at.x << ", " << c.at.y;
     if (cell) {
-      EXPECT_EQ(Cells({cell->transform.Position()}), std::vector<CellAt>{c.cell});
+      const engine::Vector3 at = cell->transform.Position();
+      EXPECT_EQ(Cells({&at, 1}), std::vector<CellAt>{c.cell});
     }
     EXPECT_EQ(warnings.size(), c.found ? 0u : 1u);
   }

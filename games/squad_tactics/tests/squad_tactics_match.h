@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "bridge/testing/match_harness.h"
@@ -36,7 +37,7 @@ struct CellAt {
 };
 inline void PrintTo(const CellAt& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
-inline std::vector<CellAt> Cells(const std::vector<engine::Vector3>& positions) {
+inline std::vector<CellAt> Cells(std::span<const engine::Vector3> positions) {
   std::vector<CellAt> cells;
   for (const auto& p : positions) cells.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
   std::sort(cells.begin(), cells.end());
