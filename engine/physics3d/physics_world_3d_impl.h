@@ -91,9 +91,40 @@ struct PhysicsWorld3D::Impl {
       impl_.Record();
       btDiscreteDynamicsWorld::solveConstraints(info);
     }
+    // The library's prediction, for less: it only feeds the broadphase box, which a sphere or an empty shape
+    // takes from the position alone, and the step integrates afresh. Without damping (the engine applies drag
+    // itself) the damping pass multiplies by exactly one.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(timeStep);
+        const int shape = body.getCollisionShape()->getShapeType();
+        if (shape == SPHERE_SHAPE_PROXYTYPE || shape == EMPTY_SHAPE_PROXYTYPE)
+          body.getInterpolationWorldTransform().setOrigin(body.getWorldTransform().getOrigin() +
+                                                          body.getLinearVelocity() * timeStep);
+        else
+          body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+      }
+    }
+    // Only a body with a motion threshold can make a predictive contact; the library predicts every body's
+    // motion to find out, and the others need no more than the hit fraction it resets.
+    void createPredictiveContacts(btScalar timeStep) override {
+      releasePredictiveContacts();
+      continuous_.resize(0);
+      for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (getDispatchInfo().m_useContinuous && body->getCcdSquareMotionThreshold() != 0)
+          continuous_.push_back(body);
+        else
+          body->setHitFraction(1.f);
+      }
+      if (continuous_.size() > 0) createPredictiveContactsInternal(&continuous_[0], continuous_.size(), timeStep);
+    }
 
    private:
     Impl& impl_;
+    btAlignedObjectArray<btRigidBody*> continuous_;
   };
 
   explicit Impl(PhysicsWorld3D& o)

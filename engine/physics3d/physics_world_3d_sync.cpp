@@ -15,10 +15,12 @@ namespace {
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
-btTransform ColliderPose(const Collider& c, Vector3 centre, Vector3 scale) {
-  Vector3 p = c.transform.Position();
-  Quaternion q = c.transform.Rotation();
+btTransform ColliderPose(Vector3 p, Quaternion q, Vector3 centre, Vector3 scale) {
   return Pose(p + q * Vector3::Scale(centre, scale), q);
+}
+
+btTransform ColliderPose(const Collider& c, Vector3 centre, Vector3 scale) {
+  return ColliderPose(c.transform.Position(), c.transform.Rotation(), centre, scale);
 }
 
 }  // namespace
@@ -248,7 +250,7 @@ void PhysicsWorld3D::ReadPoses() {
     Vector3 p = c->transform.Position();
     Quaternion q = c->transform.Rotation();
     if (Same(p, c->syncedPosition_) && Same(q, c->syncedRotation_)) continue;
-    c->object_->setWorldTransform(ColliderPose(*c, c->ShapeCentre(), c->builtScale_));
+    c->object_->setWorldTransform(ColliderPose(p, q, c->ShapeCentre(), c->builtScale_));
     im.world.updateSingleAabb(c->object_.get());
     im.WakeAround(*c->object_);
     c->syncedPosition_ = p;
