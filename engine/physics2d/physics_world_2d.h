@@ -74,6 +74,8 @@ class PhysicsWorld2D final : public SceneSystem {
   friend class Collider2D;
 
   // Sync and step.
+  void ReadMovedPoses();
+  void RefilterOnLayerChange(Collider2D& c);
   void BuildCollider(Collider2D& c);
   void DestroyFixtures(Collider2D& c);
   void CreateBody(Rigidbody2D& body);

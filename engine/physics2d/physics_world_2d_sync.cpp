@@ -242,32 +242,15 @@ void PhysicsWorld2D::WakeAround(Collider2D& c) {
       b->SetAwake(true);
 }
 
-void PhysicsWorld2D::Sync() {
-  syncTick_ = Transform::TakeChangeTick();
-  if (Runtime* rt = Runtime::CurrentOrNull()) {
-    matrix_ = &rt->Statics<LayerCollisionMatrices>().physics2D;
-    Vector2 g = rt->Statics<Physics2DSettings>().gravity;
-    if (g.x != gravity_.x || g.y != gravity_.y) {
-      gravity_ = g;
-      world_->SetGravity(B(g));
-    }
-  }
-  for (Rigidbody2D* b : newBodies_)
-    if (!b->body_) CreateBody(*b);
-  newBodies_.clear();
+void PhysicsWorld2D::RefilterOnLayerChange(Collider2D& c) {
+  if (c.builtLayer_ == c.gameObject.layer) return;
+  c.builtLayer_ = c.gameObject.layer;
+  for (b2Fixture* f : c.fixtures_) f->Refilter();
+}
 
-  const bool stamped = Transform::StampCount() != stampsSeen_;
-  stampsSeen_ = Transform::StampCount();
-  if (!stamped) {
-    for (Collider2D* c : colliders_)
-      if (!c->shapeDirty_ && c->builtLayer_ != c->gameObject.layer) {
-        c->builtLayer_ = c->gameObject.layer;
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
-      }
-  }
+void PhysicsWorld2D::ReadMovedPoses() {
   // Transforms moved by code since the last step are teleports.
   for (Rigidbody2D* b : bodies_) {
-    if (!stamped) break;
     if (!b->transform.ChangedSince(b->syncedAt_)) continue;
     b->syncedAt_ = syncTick_;
     Vector3 p = b->transform.Position();
@@ -282,7 +265,6 @@ void PhysicsWorld2D::Sync() {
     }
   }
   for (Collider2D* c : colliders_) {
-    if (!stamped) break;
     if (c->shapeDirty_) continue;
     const bool moved = c->transform.ChangedSince(c->syncedAt_);
     if (moved) {
@@ -292,10 +274,7 @@ void PhysicsWorld2D::Sync() {
         continue;
       }
     }
-    if (c->builtLayer_ != c->gameObject.layer) {
-      c->builtLayer_ = c->gameObject.layer;
-      for (b2Fixture* f : c->fixtures_) f->Refilter();
-    }
+    RefilterOnLayerChange(*c);
     if (!moved) continue;
     c->syncedAt_ = syncTick_;
     if (c->ownBody_) {
@@ -313,6 +292,30 @@ void PhysicsWorld2D::Sync() {
           !Same(c->transform.LocalRotation(), c->syncedRotation_))
         ShapeChanged(*c);
     }
+  }
+}
+
+void PhysicsWorld2D::Sync() {
+  syncTick_ = Transform::TakeChangeTick();
+  if (Runtime* rt = Runtime::CurrentOrNull()) {
+    matrix_ = &rt->Statics<LayerCollisionMatrices>().physics2D;
+    Vector2 g = rt->Statics<Physics2DSettings>().gravity;
+    if (g.x != gravity_.x || g.y != gravity_.y) {
+      gravity_ = g;
+      world_->SetGravity(B(g));
+    }
+  }
+  for (Rigidbody2D* b : newBodies_)
+    if (!b->body_) CreateBody(*b);
+  newBodies_.clear();
+
+  // While no watched transform was written since the poses were last looked at, only the layers can have changed.
+  if (Transform::StampCount() != stampsSeen_) {
+    stampsSeen_ = Transform::StampCount();
+    ReadMovedPoses();
+  } else {
+    for (Collider2D* c : colliders_)
+      if (!c->shapeDirty_) RefilterOnLayerChange(*c);
   }
   if (!dirty_.empty()) {
     for (size_t i = 0; i < dirty_.size(); ++i) {
